@@ -78,6 +78,7 @@ TEST_F(DownloadsTest, PoisonedListStillPlacesButNeverOpens) {
   request("https://a.example/early.pdf");
   poison(downloads_);
   EXPECT_EQ(request("https://a.example/r.pdf"), kFolder / "r.pdf");
+  EXPECT_EQ(downloads_.lock()->size(), 1U);
   finish("https://a.example/r.pdf", true);
   finish("https://a.example/early.pdf", true);
   EXPECT_EQ(opened_, Paths{});
