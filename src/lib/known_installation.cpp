@@ -1,5 +1,7 @@
 #include "lib/known_installation.h"
 
+#include "installations/installation_url.h"
+
 namespace vqn_app_lib {
 
 std::optional<std::string> known_installation(installations::Store& store,

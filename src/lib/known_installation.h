@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "installations/installation_url.h"
 #include "installations/store.h"
 #include "url/url.h"
 

@@ -1,6 +1,8 @@
 #include "lib/navigation.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "host/window.h"
 #include "lib/known_installation.h"
@@ -8,6 +10,33 @@
 namespace vqn_app_lib {
 namespace {
 
+enum class NavigationRoute {
+  installation_page,  // http, https: allowed, with bookkeeping
+  local_page,         // allowed as it is
+  app_link,           // handled by the shell, denied
+  foreign,            // handed to the system, denied
+};
+
+// By the scheme as the URL parser writes it (lower case).
+NavigationRoute route_navigation(std::string_view scheme) {
+  if (scheme == "http" || scheme == "https") return NavigationRoute::installation_page;
+  if (scheme == host::local_scheme || scheme == "about" || scheme == "blob" || scheme == "data") {
+    return NavigationRoute::local_page;
+  }
+  if (scheme == "vqn") return NavigationRoute::app_link;
+  return NavigationRoute::foreign;
+}
+
+constexpr std::string_view kHandoverSuffix = "/tenant/handover";
+
+// The path before a closing "/tenant/handover", compared byte for byte.
+std::optional<std::string_view> handover_prefix(std::string_view path) {
+  if (!path.ends_with(kHandoverSuffix)) return std::nullopt;
+  return path.substr(0, path.size() - kHandoverSuffix.size());
+}
+
+// Current is copied and released before the store is asked, so that no two
+// state locks are ever held together.
 void learn_handover(const url::Url& target, std::string_view prefix, installations::Store& store,
                     Current& current) {
   std::optional<url::Url> from;
@@ -24,20 +53,6 @@ void mark_last_used(const url::Url& target, installations::Store& store) {
 }
 
 }  // namespace
-
-NavigationRoute route_navigation(std::string_view scheme) {
-  if (scheme == "http" || scheme == "https") return NavigationRoute::installation_page;
-  if (scheme == host::local_scheme || scheme == "about" || scheme == "blob" || scheme == "data") {
-    return NavigationRoute::local_page;
-  }
-  if (scheme == "vqn") return NavigationRoute::app_link;
-  return NavigationRoute::foreign;
-}
-
-std::optional<std::string_view> handover_prefix(std::string_view path) {
-  if (!path.ends_with(kHandoverSuffix)) return std::nullopt;
-  return path.substr(0, path.size() - kHandoverSuffix.size());
-}
 
 bool decide_navigation(const url::Url& target, installations::Store& store, Current& current,
                        const NavigationEffects& effects) {

@@ -3,8 +3,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
-#include <string_view>
 
 #include "installations/store.h"
 #include "lib/current.h"
@@ -12,29 +10,17 @@
 
 namespace vqn_app_lib {
 
-enum class NavigationRoute {
-  installation_page,  // http, https: allowed, with bookkeeping
-  local_page,         // the start page's own scheme, about, blob, data: allowed
-  app_link,           // vqn: handled by the shell, denied
-  foreign,            // anything else: handed to the system, denied
-};
-
-// The route by the scheme as the URL parser writes it (lower case).
-NavigationRoute route_navigation(std::string_view scheme);
-
-inline constexpr std::string_view kHandoverSuffix = "/tenant/handover";
-
-// The path before a closing "/tenant/handover" (byte for byte), or none.
-std::optional<std::string_view> handover_prefix(std::string_view path);
-
 struct NavigationEffects {
   std::function<void(const url::Url&)> handle_app_link;
   std::function<void(const url::Url&)> open_with_system;
 };
 
-// True allows the navigation. An installation page either teaches a tenant
-// hand-over (when the current page belongs to a stored installation) or
-// marks its installation as last used, never both.
+// True allows the navigation, decided by the target's scheme: http and https
+// (with the bookkeeping below), the start page's own scheme, about, blob and
+// data are allowed; vqn links go to the shell and anything else to the
+// system, and are denied. A target whose path ends in "/tenant/handover"
+// teaches a new installation when the current page belongs to a stored one;
+// any other http or https target marks its installation as last used.
 bool decide_navigation(const url::Url& target, installations::Store& store, Current& current,
                        const NavigationEffects& effects);
 
