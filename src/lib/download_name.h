@@ -19,7 +19,7 @@ inline constexpr std::size_t kMaxFileNameBytes = 255;
 // path when that starts with "/" (escapes stay), else "vQN-Download"; made
 // safe as a single folder entry.
 std::string choose_download_name(const std::filesystem::path& proposed_destination,
-                                  const url::Url& url);
+                                 const url::Url& url);
 
 // The name as one entry of a folder: "/" and control characters become "_",
 // and "", "." and "..", which name no file of their own, become

@@ -11,8 +11,8 @@ bool name_taken(const std::filesystem::path& path) {
   return std::filesystem::exists(std::filesystem::symlink_status(path, error));
 }
 
-std::filesystem::path free_download_path(const std::filesystem::path& folder,
-                                         std::string_view name, const NameTaken& taken) {
+std::filesystem::path free_download_path(const std::filesystem::path& folder, std::string_view name,
+                                         const NameTaken& taken) {
   const DownloadNameParts parts = split_download_name(name);
   for (unsigned attempt = 1;; ++attempt) {
     std::filesystem::path candidate = folder / candidate_name(parts, attempt);

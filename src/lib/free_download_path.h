@@ -16,7 +16,7 @@ bool name_taken(const std::filesystem::path& path);
 
 // The first free candidate of the name in the folder: "report.pdf", then
 // "report (2).pdf", "report (3).pdf" and so on.
-std::filesystem::path free_download_path(const std::filesystem::path& folder,
-                                         std::string_view name, const NameTaken& taken);
+std::filesystem::path free_download_path(const std::filesystem::path& folder, std::string_view name,
+                                         const NameTaken& taken);
 
 }  // namespace vqn_app_lib

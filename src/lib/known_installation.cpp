@@ -4,8 +4,7 @@
 
 namespace vqn_app_lib {
 
-std::optional<std::string> known_installation(installations::Store& store,
-                                              const url::Url& page) {
+std::optional<std::string> known_installation(installations::Store& store, const url::Url& page) {
   return installations::find_installation(store.snapshot(), page);
 }
 

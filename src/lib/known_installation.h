@@ -10,7 +10,6 @@
 namespace vqn_app_lib {
 
 // The stored entry the page belongs to, in the form the list holds it.
-std::optional<std::string> known_installation(installations::Store& store,
-                                              const url::Url& page);
+std::optional<std::string> known_installation(installations::Store& store, const url::Url& page);
 
 }  // namespace vqn_app_lib

@@ -49,14 +49,14 @@ host::AboutMetadata about(std::string_view version) {
 host::Result<host::MenuBar> menu_bar(std::string_view version) {
   using Kind = host::PredefinedKind;
   std::vector<host::Result<host::Submenu>> menus;
-  menus.push_back(submenu("Installation", {
-                                              own("switch", "Installation wechseln …",
-                                                  "CmdOrCtrl+Shift+O"),
-                                              separator(),
-                                              predefined(Kind::close_window, "Fenster schließen"),
-                                              separator(),
-                                              predefined(Kind::quit, "Beenden"),
-                                          }));
+  menus.push_back(
+      submenu("Installation", {
+                                  own("switch", "Installation wechseln …", "CmdOrCtrl+Shift+O"),
+                                  separator(),
+                                  predefined(Kind::close_window, "Fenster schließen"),
+                                  separator(),
+                                  predefined(Kind::quit, "Beenden"),
+                              }));
   menus.push_back(submenu("Bearbeiten", {
                                             predefined(Kind::undo, "Rückgängig"),
                                             predefined(Kind::redo, "Wiederholen"),

@@ -23,9 +23,7 @@ std::optional<ViewItem> view_item(std::string_view id) {
 
 void perform_view_item(ViewItem item, Zoom& zoom, const host::Window& window) {
   const host::WebView webview = window.webview();
-  const auto send_zoom = [&webview](double factor) {
-    static_cast<void>(webview.set_zoom(factor));
-  };
+  const auto send_zoom = [&webview](double factor) { static_cast<void>(webview.set_zoom(factor)); };
   switch (item) {
     case ViewItem::back:
       static_cast<void>(webview.eval("history.back()"));

@@ -43,7 +43,7 @@ TEST(SafeFileName, KeepsTheNameInsideItsFolder) {
       {"report.pdf", "report.pdf"},
       {"a/b", "a_b"},
       {std::string_view("a\0b", 3), "a_b"},
-      {"a\x1F" "b\x7F", "a_b_"},
+      {"a\x1Fz\x7F", "a_z_"},
       {"", "vQN-Download"},
       {".", "vQN-Download"},
       {"..", "vQN-Download"},

@@ -38,8 +38,7 @@ class DownloadsTest : public ::testing::Test {
 };
 
 TEST_F(DownloadsTest, GoesToTheDownloadsFolderWhateverFolderWasProposed) {
-  EXPECT_EQ(request("https://a.example/file", "/tmp/elsewhere/report.pdf"),
-            kFolder / "report.pdf");
+  EXPECT_EQ(request("https://a.example/file", "/tmp/elsewhere/report.pdf"), kFolder / "report.pdf");
 }
 
 TEST_F(DownloadsTest, WithoutDownloadsFolderIsCancelledAndNotRecorded) {

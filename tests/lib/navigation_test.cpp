@@ -90,9 +90,9 @@ TEST_F(NavigationTest, HandoverFromStoredInstallationLearnsTargetOriginAndPrefix
 }
 
 TEST_F(NavigationTest, PathThatOnlyResemblesHandoverTakesLastUsedRule) {
-  for (const char* target : {"https://a.example/app/tenant/handover/",
-                             "https://a.example/app/tenant/Handover",
-                             "https://a.example/app/tenant/handove", "https://a.example/app"}) {
+  for (const char* target :
+       {"https://a.example/app/tenant/handover/", "https://a.example/app/tenant/Handover",
+        "https://a.example/app/tenant/handove", "https://a.example/app"}) {
     use_list({kStored});
     load("https://a.example/app/home");
     EXPECT_TRUE(navigate(target)) << target;

@@ -26,13 +26,18 @@ TEST(UpdateNotice, ShowsPreReleaseAndBuildMetadataWhole) {
   } cases[] = {
       {{.major = 1, .minor = 2, .patch = 0, .pre_release = {"beta", "2"}}, "1.2.0-beta.2"},
       {{.major = 1, .minor = 2, .patch = 0, .build = {"build", "7"}}, "1.2.0+build.7"},
-      {{.major = 1, .minor = 2, .patch = 3, .pre_release = {"rc", "1"}, .build = {"sha", "5114f85"}},
+      {{.major = 1,
+        .minor = 2,
+        .patch = 3,
+        .pre_release = {"rc", "1"},
+        .build = {"sha", "5114f85"}},
        "1.2.3-rc.1+sha.5114f85"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(update_notice(c.version, true)->text,
-              std::string("Automatische Updates sind in diesem Build nicht eingerichtet. Version ") +
-                  c.shown + ".");
+    EXPECT_EQ(
+        update_notice(c.version, true)->text,
+        std::string("Automatische Updates sind in diesem Build nicht eingerichtet. Version ") +
+            c.shown + ".");
   }
 }
 
