@@ -1,53 +1,17 @@
 // Runs the web-platform-tests URL data, and our own cases in the same
 // format, through the parser.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <url/url.h>
 
-#include <set>
 #include <string>
 
-#include "case_files.h"
+#include "url_cases.h"
 
 namespace {
 
 using nlohmann::json;
-
-// Keys a parsing case may carry besides the URL attributes. "relativeTo"
-// tells browsers which document base URLs a failure also holds for; the
-// parser is always called here with the case's own base.
-const std::set<std::string> kCaseKeys = {"input", "base", "comment", "failure", "relativeTo",
-                                         "searchParams"};
-
-std::string describe(const json& test_case) {
-  return "input " + test_case.at("input").dump() + " base " + test_case.value("base", json()).dump();
-}
-
-void check_parsing_case(const json& test_case) {
-  SCOPED_TRACE(describe(test_case));
-  std::optional<url::Url> base;
-  if (!test_case.value("base", json()).is_null()) {
-    base = url::Url::parse(test_case["base"].get<std::string>());
-    ASSERT_TRUE(base) << "the base does not parse";
-  }
-  const auto parsed =
-      url::Url::parse(test_case.at("input").get<std::string>(), base ? &*base : nullptr);
-  if (test_case.value("failure", false)) {
-    EXPECT_FALSE(parsed) << "parsed as " << parsed->href();
-    return;
-  }
-  ASSERT_TRUE(parsed) << "fails to parse";
-  const json attributes = url_test::url_attributes(*parsed);
-  for (const auto& [key, expected] : test_case.items()) {
-    if (attributes.contains(key)) {
-      EXPECT_EQ(attributes[key], expected) << key;
-    } else if (key == "searchParams") {
-      const std::string query = parsed->query().value_or("");
-      EXPECT_EQ(url::serialize_form_urlencoded(url::parse_form_urlencoded(query)), expected)
-          << key;
-    } else {
-      EXPECT_TRUE(kCaseKeys.contains(key)) << "unknown key " << key;
-    }
-  }
-}
+using testing::IsEmpty;
 
 class UrlCaseFile : public testing::TestWithParam<std::string> {};
 
@@ -55,7 +19,9 @@ TEST_P(UrlCaseFile, EveryCaseParsesToItsAttributesOrFails) {
   const json cases = url_test::load_case_file(GetParam());
   ASSERT_TRUE(cases.is_array());
   for (const json& test_case : cases) {
-    if (!test_case.is_string()) check_parsing_case(test_case);  // strings are comments
+    if (test_case.is_string()) continue;  // a comment
+    EXPECT_THAT(url_test::differences_from_case(test_case), IsEmpty())
+        << url_test::describe_case(test_case);
   }
 }
 

@@ -19,7 +19,7 @@ namespace host {
 // Called once on the main thread when the loop has started, before any
 // other event. An error ends the process: "Failed to setup app: <error>",
 // exit code 101.
-using SetupHook = std::function<Status(AppHandle& app)>;
+using SetupHook = std::function<Status(const AppHandle& app)>;
 
 class App;
 

@@ -22,7 +22,7 @@ inline constexpr const char* deep_link_event = "deep-link://new-url";
 class DeepLink : public Service {
  public:
   // Reads the settings and takes the launch link from the program's arguments.
-  Status setup(AppHandle& app) override;
+  Status setup(const AppHandle& app) override;
 
   // Writes the desktop entry of every scheme and makes the program their
   // default handler; stops at the first failure.

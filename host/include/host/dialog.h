@@ -25,7 +25,7 @@ struct MessageDialog {
 
 class Dialog : public Service {
  public:
-  Status setup(AppHandle& app) override;
+  Status setup(const AppHandle& app) override;
 
   // Shows the dialog and waits until the user closes it; true when the user
   // confirmed with OK, false for Escape or the close button.

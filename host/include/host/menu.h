@@ -23,7 +23,7 @@ struct Accelerator {
   bool shift = false;
   bool alt = false;
   bool super = false;
-  std::string key;  // the key as written, a single character or a key name
+  std::string key;  // the key's X key name: "o", "equal", "Left", "F5"
 
   static Result<Accelerator> parse(std::string_view text);
   bool operator==(const Accelerator&) const = default;
@@ -67,7 +67,6 @@ using MenuEntry = std::variant<MenuItem, PredefinedMenuItem, Separator>;
 
 struct Submenu {
   std::string label;
-  bool enabled = true;
   std::vector<MenuEntry> entries;
 };
 

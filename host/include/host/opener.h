@@ -17,7 +17,7 @@ class Opener : public Service {
  public:
   explicit Opener(bool link_click_script) : link_click_script_(link_click_script) {}
 
-  Status setup(AppHandle& app) override;
+  Status setup(const AppHandle& app) override;
   std::optional<std::string> page_script() const override;
 
   Status open_url(std::string_view address) const;

@@ -16,7 +16,7 @@ class Service {
   virtual ~Service() = default;
 
   // An error makes the build fail.
-  virtual Status setup(AppHandle& app) = 0;
+  virtual Status setup(const AppHandle& app) = 0;
   // A script run at document start in every frame of the main web view, or none.
   virtual std::optional<std::string> page_script() const { return std::nullopt; }
 };

@@ -20,7 +20,7 @@ class SingleInstance : public Service {
  public:
   explicit SingleInstance(SecondInstanceCallback callback) : callback_(std::move(callback)) {}
 
-  Status setup(AppHandle& app) override;
+  Status setup(const AppHandle& app) override;
 
  private:
   SecondInstanceCallback callback_;
