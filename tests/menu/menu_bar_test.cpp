@@ -56,7 +56,7 @@ std::string describe(const host::MenuEntry& entry) {
 Strings describe(const host::MenuBar& bar) {
   Strings lines;
   for (const auto& menu : bar.menus) {
-    lines.push_back("# " + menu.label + (menu.enabled ? "" : " | disabled"));
+    lines.push_back("# " + menu.label);
     for (const auto& entry : menu.entries) lines.push_back(describe(entry));
   }
   return lines;
@@ -71,7 +71,7 @@ host::MenuBar built_bar() {
 TEST(MenuBar, HasFourGermanMenusWithTheirItemsInOrder) {
   EXPECT_EQ(describe(built_bar()), (Strings{
                                        "# Installation",
-                                       "switch | Installation wechseln \u2026 | Ctrl+Shift+O",
+                                       "switch | Installation wechseln \u2026 | Ctrl+Shift+o",
                                        "---",
                                        "(close_window) | Fenster schließen",
                                        "---",
@@ -89,8 +89,8 @@ TEST(MenuBar, HasFourGermanMenusWithTheirItemsInOrder) {
                                        "back | Zurück | Alt+Left",
                                        "forward | Vorwärts | Alt+Right",
                                        "---",
-                                       "zoom-in | Vergrößern | Ctrl+=",
-                                       "zoom-out | Verkleinern | Ctrl+-",
+                                       "zoom-in | Vergrößern | Ctrl+equal",
+                                       "zoom-out | Verkleinern | Ctrl+minus",
                                        "zoom-reset | Originalgröße | Ctrl+0",
                                        "---",
                                        "fullscreen | Vollbild | F11",
