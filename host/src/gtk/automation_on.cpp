@@ -1,4 +1,5 @@
 #include "automation.h"
+#include "glib_glue.h"
 #include "gtk_window.h"
 
 namespace host::detail {

@@ -13,6 +13,7 @@
 namespace host {
 
 struct DeepLink::Impl {
+  explicit Impl(AppHandle handle) : app(std::move(handle)) {}
   AppHandle app;
   std::optional<std::vector<std::string>> schemes;
   PoisonMutex<std::optional<std::vector<url::Url>>> current;
@@ -36,8 +37,7 @@ GAppInfo* desktop_app_info(const std::string& desktop_id, const std::string& fil
 }  // namespace
 
 Status DeepLink::setup(const AppHandle& app) {
-  impl_ = std::make_shared<Impl>();
-  impl_->app = app;
+  impl_ = std::make_shared<Impl>(app);
   const auto& plugins = app.context().config.plugins;
   auto settings = plugins.find("deep-link");
   impl_->schemes = detail::desktop_schemes(settings == plugins.end() ? std::nullopt

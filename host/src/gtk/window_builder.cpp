@@ -103,7 +103,7 @@ void wire_hooks(GtkWindowEngine& engine, const AppHandle& app) {
   };
   if (engine.hooks().navigation) {
     connect<gboolean(WebKitWebView*, WebKitPolicyDecision*, WebKitPolicyDecisionType)>(
-        view, "decide-policy", [with_engine](WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type) {
+        view, "decide-policy", [with_engine](WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type) -> gboolean {
           if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
           with_engine([&](GtkWindowEngine& e) { on_navigation_action(e, decision); });
           return TRUE;
@@ -137,7 +137,7 @@ void set_icon_and_sizes(GtkWindow* window, const WindowBuilder::Settings& settin
 }  // namespace detail
 
 WindowBuilder::WindowBuilder(AppHandle app, std::string label, std::string address)
-    : settings_(std::make_unique<Settings>(Settings{std::move(app), std::move(label), std::move(address)})) {}
+    : settings_(std::make_unique<Settings>(Settings{std::move(app), std::move(label), std::move(address), {}, {}, {}, {}})) {}
 WindowBuilder::~WindowBuilder() = default;
 WindowBuilder::WindowBuilder(WindowBuilder&&) noexcept = default;
 
