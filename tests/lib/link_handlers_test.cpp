@@ -21,8 +21,8 @@ class LinkHandlersTest : public ::testing::Test {
 };
 
 TEST_F(LinkHandlersTest, AnnouncedLinkIsLeftForTheStartPage) {
-  handle_deep_link_event(app_, {host::deep_link_event,
-                                R"(["vqn://pair?url=a.example&code=ab", "vqn://switch"])"});
+  handle_deep_link_event(
+      app_, {host::deep_link_event, R"(["vqn://pair?url=a.example&code=ab", "vqn://switch"])"});
   EXPECT_EQ(pending(), "pair?url=a.example&code=ab");
 }
 
