@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <url/url.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -98,10 +99,7 @@ TEST(BadInput, InvalidUtf8BecomesReplacementCharacters) {
 }
 
 bool is_ascii(std::string_view text) {
-  for (const char c : text) {
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  }
-  return true;
+  return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 // Any bytes at all: what parses serialises to ASCII that parses back to

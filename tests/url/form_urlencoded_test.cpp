@@ -16,7 +16,7 @@ struct ParseCase {
 };
 
 TEST(FormUrlencoded, ParsesNameValuePairsInOrder) {
-  const ParseCase cases[] = {
+  const std::vector<ParseCase> cases = {
       {"", {}},
       {"url=https%3A%2F%2Fx.example%2F&code=AB12",
        {{"url", "https://x.example/"}, {"code", "AB12"}}},
@@ -39,7 +39,7 @@ struct SerializeCase {
 };
 
 TEST(FormUrlencoded, SerialisesWithPlusForSpaceAndPercentEncodesTheRest) {
-  const SerializeCase cases[] = {
+  const std::vector<SerializeCase> cases = {
       {{}, ""},
       {{{"a b", "c&d=e"}}, "a+b=c%26d%3De"},
       {{{"\xC3\xBC", "*-._~!'()+"}}, "%C3%BC=*-._%7E%21%27%28%29%2B"},

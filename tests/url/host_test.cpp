@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -22,7 +23,7 @@ struct DomainCase {
 TEST(DomainToAscii, StrictModeAddsStd3RulesAndDnsLengths) {
   const std::string label63 = repeat("a", 63);
   const std::string domain253 = repeat(label63 + ".", 3) + repeat("a", 61);
-  const DomainCase cases[] = {
+  const std::vector<DomainCase> cases = {
       {"EXAMPLE.com", true, "example.com"},
       {"b\xC3\xBC" "cher.de", true, "xn--bcher-kva.de"},
       {"a_b.com", true, std::nullopt},
@@ -61,7 +62,7 @@ struct HostCase {
 TEST(ParseHost, GivesTheKindOfHostTheInputIs) {
   url::Ipv6 loopback;
   loopback.pieces[7] = 1;
-  const HostCase cases[] = {
+  const std::vector<HostCase> cases = {
       {"EXAMPLE.com", false, url::Domain{"example.com"}},
       {"EXAMPLE.com", true, url::OpaqueHost{"EXAMPLE.com"}},
       {"0x7f.1", false, url::Ipv4{0x7F000001}},

@@ -3,6 +3,7 @@
 #include <url/url.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -13,7 +14,7 @@ struct OriginPair {
 };
 
 TEST(SameOrigin, TuplesMatchOnSchemeHostAndPortOpaqueOriginsNever) {
-  const OriginPair pairs[] = {
+  const std::vector<OriginPair> pairs = {
       {"https://a.example/x", "HTTPS://A.example:443/y?q#f", true},
       {"https://user:pw@a.example/", "https://a.example/", true},
       {"https://a.example/", "http://a.example/", false},

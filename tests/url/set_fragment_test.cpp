@@ -3,6 +3,7 @@
 #include <url/url.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -13,7 +14,7 @@ struct FragmentCase {
 };
 
 TEST(SetFragment, EncodesWithTheFragmentSetAndReplacesTheOldFragment) {
-  const FragmentCase cases[] = {
+  const std::vector<FragmentCase> cases = {
       {"app://localhost/index.html", "pair?url=https%3A%2F%2Fx.example&code=1",
        "app://localhost/index.html#pair?url=https%3A%2F%2Fx.example&code=1"},
       {"app://localhost/index.html#pair?x", "switch", "app://localhost/index.html#switch"},
