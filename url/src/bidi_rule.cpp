@@ -4,8 +4,10 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
-#include <cstddef>
 #include <cstdint>
+#include <vector>
+
+#include "strictly_split.h"
 
 namespace url {
 
@@ -61,17 +63,13 @@ bool label_satisfies_bidi_rule(const LabelDirections& label) {
 }  // namespace
 
 bool satisfies_bidi_rule(std::string_view domain) {
-  bool is_bidi_domain = false;
-  bool every_label_satisfies = true;
-  std::size_t start = 0;
-  while (start <= domain.size()) {
-    const std::size_t dot = std::min(domain.find('.', start), domain.size());
-    const LabelDirections label = directions_of(domain.substr(start, dot - start));
-    is_bidi_domain = is_bidi_domain || (label.all & (kR | kAL | kAN)) != 0;
-    every_label_satisfies = every_label_satisfies && label_satisfies_bidi_rule(label);
-    start = dot + 1;
+  std::vector<LabelDirections> labels;
+  for (const std::string_view label : strictly_split(domain, '.')) {
+    labels.push_back(directions_of(label));
   }
-  return !is_bidi_domain || every_label_satisfies;
+  const bool is_bidi_domain = std::ranges::any_of(
+      labels, [](const LabelDirections& label) { return (label.all & (kR | kAL | kAN)) != 0; });
+  return !is_bidi_domain || std::ranges::all_of(labels, label_satisfies_bidi_rule);
 }
 
 }  // namespace url

@@ -7,6 +7,7 @@
 
 #include "bidi_rule.h"
 #include "forbidden_code_points.h"
+#include "strictly_split.h"
 #include "uts46.h"
 
 namespace url {
@@ -23,18 +24,21 @@ bool is_ascii(std::string_view domain) {
   return std::ranges::none_of(domain, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
+// With CheckHyphens false, a label may not begin with "xn--" once decoded
+// (ICU reports it only as a hyphen error, which is dropped).
+bool has_decoded_ace_prefix(std::string_view unicode_domain) {
+  return std::ranges::any_of(strictly_split(unicode_domain, '.'),
+                             [](std::string_view label) { return label.starts_with("xn--"); });
+}
+
 // VerifyDnsLength: labels of 1 to 63 bytes and 253 bytes in all, not
 // counting an empty root label at the end.
 bool has_dns_length(std::string_view domain) {
   if (domain.ends_with('.')) domain.remove_suffix(1);
-  if (domain.empty() || domain.size() > 253) return false;
-  std::size_t start = 0;
-  while (start <= domain.size()) {
-    const std::size_t dot = std::min(domain.find('.', start), domain.size());
-    if (dot == start || dot - start > 63) return false;
-    start = dot + 1;
-  }
-  return true;
+  return !domain.empty() && domain.size() <= 253 &&
+         std::ranges::all_of(strictly_split(domain, '.'), [](std::string_view label) {
+           return !label.empty() && label.size() <= 63;
+         });
 }
 
 std::optional<std::string> uts46_to_ascii(std::string_view domain, bool be_strict) {
@@ -53,6 +57,7 @@ std::optional<std::string> uts46_to_ascii(std::string_view domain, bool be_stric
     unicode += '.';
     start = end + 1;
   }
+  if (has_decoded_ace_prefix(unicode)) return std::nullopt;
   // CheckBidi: whether a label must keep the rule depends on all the others.
   if (!satisfies_bidi_rule(unicode)) return std::nullopt;
   if (be_strict && !has_dns_length(ascii)) return std::nullopt;
