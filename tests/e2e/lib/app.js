@@ -1,12 +1,16 @@
 'use strict';
 // One hermetic run of the program under WebKitWebDriver, and runs of the program on its own.
+const fs = require('node:fs');
+const path = require('node:path');
+const { setTimeout: delay } = require('node:timers/promises');
 const { HermeticHome } = require('./hermetic');
-const { spawnSession, killSession, freePort } = require('./processes');
+const { spawnSession, killSession, freePort, isRunning } = require('./processes');
 const { Session } = require('./webdriver');
 const { waitFor } = require('./wait');
 
 const START_PAGE = 'app://localhost/index.html';
 const DRIVER_PORT_ATTEMPTS = 5;
+const LAUNCH = path.join(__dirname, 'launch');
 
 function requiredEnv(name) {
   const value = process.env[name];
@@ -38,11 +42,36 @@ async function startDriver(env) {
   }
 }
 
+function launchedPid(pidFile) {
+  try {
+    return Number(fs.readFileSync(pidFile, 'utf8'));
+  } catch {
+    return null;
+  }
+}
+
+// Creates the session, failing at once when the program ends before it connects: the driver
+// itself would wait for it until the request times out.
+async function createSession(baseUrl, capabilities, pidFile) {
+  let settled = false;
+  const creating = Session.create(baseUrl, capabilities).finally(() => (settled = true));
+  const watching = (async () => {
+    while (!settled) {
+      const pid = launchedPid(pidFile);
+      if (pid && !isRunning(pid)) throw new Error('the program ended before its WebDriver session started (its output is above)');
+      await delay(50);
+    }
+  })();
+  await Promise.race([creating, watching]);
+  return creating;
+}
+
 class App {
-  constructor(home, driver, session) {
+  constructor(home, driver, session, pid) {
     this.home = home;
     this.driver = driver;
     this.session = session;
+    this.pid = pid;
   }
 
   // Calls a native command from the current page; resolves to {value} or {error: text}.
@@ -101,15 +130,18 @@ class App {
 // `startPage` is false. `env` overrides variables of the program's environment.
 async function startApp({ args = [], installations, env, binary, startPage = true } = {}) {
   const home = new HermeticHome({ installations });
+  const pidFile = path.join(home.root, 'program.pid');
   let driver;
   let app;
   try {
-    driver = await startDriver(home.env(env));
-    const session = await Session.create(driver.baseUrl, {
-      'webkitgtk:browserOptions': { binary: binary ?? requiredEnv('VQN_APP_WEBDRIVER'), args },
+    driver = await startDriver(home.env({ ...env, VQN_E2E_PID_FILE: pidFile }));
+    const program = binary ?? requiredEnv('VQN_APP_WEBDRIVER');
+    const capabilities = {
+      'webkitgtk:browserOptions': { binary: LAUNCH, args: [program, ...args] },
       timeouts: { script: 10_000, pageLoad: 20_000, implicit: 0 },
-    });
-    app = new App(home, driver, session);
+    };
+    const session = await createSession(driver.baseUrl, capabilities, pidFile);
+    app = new App(home, driver, session, launchedPid(pidFile));
     if (startPage) await app.waitForPage(START_PAGE);
     return app;
   } catch (error) {

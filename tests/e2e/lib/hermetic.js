@@ -101,16 +101,20 @@ class HermeticHome {
     return env;
   }
 
-  // The parsed installations.json, or null while there is none.
-  readInstallations() {
-    let text;
+  // The text of installations.json, or null while there is none.
+  installationsText() {
     try {
-      text = fs.readFileSync(this.installationsFile, 'utf8');
+      return fs.readFileSync(this.installationsFile, 'utf8');
     } catch (error) {
       if (error.code === 'ENOENT') return null;
       throw error;
     }
-    return JSON.parse(text);
+  }
+
+  // The parsed installations.json, or null while there is none.
+  readInstallations() {
+    const text = this.installationsText();
+    return text === null ? null : JSON.parse(text);
   }
 
   // Every address or file URI handed to the system's default handler so far, in order.

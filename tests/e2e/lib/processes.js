@@ -37,22 +37,32 @@ function spawnSession(command, args, { env, label = command } = {}) {
   return run;
 }
 
-// Processes of session `sid` that have not ended; zombies are left out, since nothing here
-// reaps orphans.
+// State, parent, process group and session of a process, or null when it is gone.
+function processStat(pid) {
+  let stat;
+  try {
+    stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
+  } catch {
+    return null;
+  }
+  // The command name may hold blanks and parentheses: fields are counted after the last ")".
+  const [state, ppid, pgid, sid] = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+  return { state, ppid: Number(ppid), pgid: Number(pgid), sid: Number(sid) };
+}
+
+// Zombies count as ended, since nothing here reaps orphans.
+function isRunning(pid) {
+  const stat = processStat(pid);
+  return stat !== null && stat.state !== 'Z';
+}
+
+// Processes of session `sid` that have not ended.
 function sessionMembers(sid) {
   const members = [];
   for (const entry of fs.readdirSync('/proc')) {
     if (!/^\d+$/.test(entry)) continue;
-    let stat;
-    try {
-      stat = fs.readFileSync(`/proc/${entry}/stat`, 'utf8');
-    } catch {
-      continue;
-    }
-    // The command name may hold blanks and parentheses: fields are counted after the last ")".
-    const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-    const [state, , pgid, session] = fields;
-    if (state !== 'Z' && Number(session) === sid) members.push({ pid: Number(entry), pgid: Number(pgid) });
+    const stat = processStat(entry);
+    if (stat && stat.state !== 'Z' && stat.sid === sid) members.push({ pid: Number(entry), pgid: stat.pgid });
   }
   return members;
 }
@@ -99,4 +109,4 @@ function freePort() {
   });
 }
 
-module.exports = { spawnSession, killSession, sessionMembers, freePort };
+module.exports = { spawnSession, killSession, sessionMembers, isRunning, freePort };
