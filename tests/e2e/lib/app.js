@@ -135,7 +135,7 @@ async function startApp({ args = [], installations, env, binary, startPage = tru
   let app;
   try {
     driver = await startDriver(home.env({ ...env, VQN_E2E_PID_FILE: pidFile }));
-    const program = binary ?? requiredEnv('VQN_APP_WEBDRIVER');
+    const program = path.resolve(binary ?? requiredEnv('VQN_APP_WEBDRIVER'));
     const capabilities = {
       'webkitgtk:browserOptions': { binary: LAUNCH, args: [program, ...args] },
       timeouts: { script: 10_000, pageLoad: 20_000, implicit: 0 },
@@ -159,7 +159,7 @@ async function startApp({ args = [], installations, env, binary, startPage = tru
 // to a running app), else in a private home of its own that is removed afterwards.
 async function runProgram({ args = [], env, binary, home, installations, timeout = 15_000 } = {}) {
   const ownHome = home ? null : new HermeticHome({ installations });
-  const run = spawnSession(binary ?? requiredEnv('VQN_APP'), args, { env: (home ?? ownHome).env(env), label: 'program' });
+  const run = spawnSession(path.resolve(binary ?? requiredEnv('VQN_APP')), args, { env: (home ?? ownHome).env(env), label: 'program' });
   let stdout = '';
   let stderr = '';
   run.child.stdout.on('data', (chunk) => (stdout += chunk));
