@@ -3,7 +3,6 @@
 # -DNAMESPACE=… -DFUNCTION=… -P embed_text.cmake
 file(READ "${INPUT}" hex HEX)
 string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," bytes "${hex}")
-string(REGEX REPLACE "(('\\\\x..',){16})" "\\1\n    " bytes "${bytes}")
 cmake_path(GET INPUT FILENAME name)
 file(WRITE "${OUTPUT}.new" "// Generated from ${name} at build time; edit that file instead.
 #include \"${HEADER}\"

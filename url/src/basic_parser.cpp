@@ -484,17 +484,14 @@ class Parser {
     return c == kEof || c == '/' || c == '?' || c == '#' || (special() && c == '\\');
   }
 
-  // The input after the current code point.
-  std::string_view remaining() const {
-    return std::string_view(input_).substr(std::min(input_.size(), from_pointer_index() + 1));
-  }
-
-  // The input from the current code point on.
+  // The input from the current code point on, and after it.
   std::string_view from_pointer() const {
-    return std::string_view(input_).substr(std::min(input_.size(), from_pointer_index()));
+    return std::string_view(input_).substr(static_cast<std::size_t>(pointer_));
   }
-
-  std::size_t from_pointer_index() const { return static_cast<std::size_t>(pointer_); }
+  std::string_view remaining() const {
+    const std::string_view rest = from_pointer();
+    return rest.empty() ? rest : rest.substr(1);
+  }
 
   void copy_authority_from_base() {
     url_.username_ = base_->username_;

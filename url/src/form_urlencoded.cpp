@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "percent_encoding.h"
+#include "strictly_split.h"
 #include "utf8.h"
 
 namespace url {
@@ -30,11 +31,7 @@ void append_form_component(std::string& output, std::string_view text) {
 
 std::vector<std::pair<std::string, std::string>> parse_form_urlencoded(std::string_view input) {
   std::vector<std::pair<std::string, std::string>> output;
-  std::size_t start = 0;
-  while (start <= input.size()) {
-    const std::size_t end = std::min(input.find('&', start), input.size());
-    const std::string_view sequence = input.substr(start, end - start);
-    start = end + 1;
+  for (const std::string_view sequence : strictly_split(input, '&')) {
     if (sequence.empty()) continue;
     const std::size_t equals = sequence.find('=');
     const std::string_view name = sequence.substr(0, equals);

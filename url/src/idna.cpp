@@ -1,40 +1,22 @@
-// Domain to ASCII through ICU's UTS #46 implementation.
-#include <unicode/uidna.h>
-#include <unicode/utf8.h>
+// Domain to ASCII: ASCII domains are lower-cased, the others go through
+// UTS #46 processing.
+#include <url/url.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
-#include <url/url.h>
-#include <utility>
+#include <cstddef>
 
+#include "bidi_rule.h"
 #include "forbidden_code_points.h"
+#include "strictly_split.h"
+#include "uts46.h"
 
 namespace url {
 
 namespace {
 
-// The URL Standard runs ToASCII with CheckHyphens false and, unless strict,
-// VerifyDnsLength false. ICU always checks both, so their errors are dropped.
-constexpr std::uint32_t kHyphenErrors =
-    UIDNA_ERROR_LEADING_HYPHEN | UIDNA_ERROR_TRAILING_HYPHEN | UIDNA_ERROR_HYPHEN_3_4;
-constexpr std::uint32_t kDnsLengthErrors =
-    UIDNA_ERROR_EMPTY_LABEL | UIDNA_ERROR_LABEL_TOO_LONG | UIDNA_ERROR_DOMAIN_NAME_TOO_LONG;
-
-// ICU documents a UTS #46 instance as immutable and safe to share between threads.
-const UIDNA* uts46(bool be_strict) {
-  auto open = [](bool strict) {
-    std::uint32_t options = UIDNA_CHECK_BIDI | UIDNA_CHECK_CONTEXTJ |
-                            UIDNA_NONTRANSITIONAL_TO_ASCII | UIDNA_NONTRANSITIONAL_TO_UNICODE;
-    if (strict) options |= UIDNA_USE_STD3_RULES;
-    UErrorCode status = U_ZERO_ERROR;
-    UIDNA* idna = uidna_openUTS46(options, &status);
-    return U_SUCCESS(status) ? idna : nullptr;
-  };
-  static const UIDNA* const lenient = open(false);
-  static const UIDNA* const strict = open(true);
-  return be_strict ? strict : lenient;
-}
+// ICU's cost grows with the square of the text when labels change length,
+// so a long domain is handed over in stretches of whole labels.
+constexpr std::size_t kStretchBytes = 512;
 
 char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -42,103 +24,44 @@ bool is_ascii(std::string_view domain) {
   return std::ranges::none_of(domain, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
-}  // namespace
-
-namespace icu72_workaround {
-
-// Debian 12's ICU 72 knows the IDNA mapping table of Unicode 15.0. Later
-// tables ignore or map some code points that it disallows, so those are
-// mapped here before ICU sees the domain. Found by comparing ICU 72 with the
-// Unicode 17 mapping table code point by code point. Still differing: U+1806,
-// valid now, and the code points assigned after Unicode 15.0. Can go once the
-// ICU we build against has a current table.
-struct Remapping {
-  UChar32 first;
-  UChar32 last;
-  UChar32 mapped_first;  // kIgnored: the code points are removed
-};
-constexpr UChar32 kIgnored = -1;
-constexpr std::array<Remapping, 18> kRemappings{{
-    {0x04C0, 0x04C0, 0x04CF},      // Cyrillic palochka
-    {0x10A0, 0x10C5, 0x2D00},      // Georgian capital letters
-    {0x115F, 0x1160, kIgnored},    // Hangul choseong and jungseong fillers
-    {0x17B4, 0x17B5, kIgnored},    // Khmer inherent vowels
-    {0x180E, 0x180E, kIgnored},    // Mongolian vowel separator
-    {0x1E9E, 0x1E9E, 0x00DF},      // capital sharp s
-    {0x2061, 0x2063, kIgnored},    // invisible function application, times, separator
-    {0x206A, 0x206F, kIgnored},    // deprecated format characters
-    {0x2132, 0x2132, 0x214E},      // turned capital F
-    {0x2183, 0x2183, 0x2184},      // reversed Roman numeral one hundred
-    {0x3164, 0x3164, kIgnored},    // Hangul filler
-    {0xFFA0, 0xFFA0, kIgnored},    // halfwidth Hangul filler
-    {0x1D173, 0x1D17A, kIgnored},  // musical symbol format characters
-    {0x2F868, 0x2F868, 0x36FC},    // CJK compatibility ideographs
-    {0x2F874, 0x2F874, 0x5F53},
-    {0x2F91F, 0x2F91F, 0x243AB},
-    {0x2F95F, 0x2F95F, 0x7AEE},
-    {0x2F9BF, 0x2F9BF, 0x45D7},
-}};
-
-const Remapping* find_remapping(UChar32 code_point) {
-  const auto* found = std::ranges::find_if(kRemappings, [code_point](const Remapping& r) {
-    return code_point >= r.first && code_point <= r.last;
-  });
-  return found != kRemappings.end() ? found : nullptr;
+// With CheckHyphens false, a label may not begin with "xn--" once decoded
+// (ICU reports it only as a hyphen error, which is dropped).
+bool has_decoded_ace_prefix(std::string_view unicode_domain) {
+  return std::ranges::any_of(strictly_split(unicode_domain, '.'),
+                             [](std::string_view label) { return label.starts_with("xn--"); });
 }
 
-// The domain is valid UTF-8 and shorter than 2^31 bytes.
-std::string apply_current_mapping_table(std::string_view domain) {
-  std::string output;
-  output.reserve(domain.size());
-  const auto length = static_cast<std::int32_t>(domain.size());
-  for (std::int32_t i = 0; i < length;) {
-    const std::int32_t start = i;
-    UChar32 code_point = 0;
-    U8_NEXT(domain.data(), i, length, code_point);
-    const Remapping* remapping = find_remapping(code_point);
-    if (remapping == nullptr) {
-      output.append(domain.substr(static_cast<std::size_t>(start),
-                                  static_cast<std::size_t>(i - start)));
-    } else if (remapping->mapped_first != kIgnored) {
-      std::array<char, U8_MAX_LENGTH> encoded{};
-      std::int32_t encoded_length = 0;
-      U8_APPEND_UNSAFE(encoded.data(), encoded_length,
-                       remapping->mapped_first + (code_point - remapping->first));
-      output.append(encoded.data(), static_cast<std::size_t>(encoded_length));
-    }
-  }
-  return output;
+// VerifyDnsLength: labels of 1 to 63 bytes and 253 bytes in all, not
+// counting an empty root label at the end.
+bool has_dns_length(std::string_view domain) {
+  if (domain.ends_with('.')) domain.remove_suffix(1);
+  return !domain.empty() && domain.size() <= 253 &&
+         std::ranges::all_of(strictly_split(domain, '.'), [](std::string_view label) {
+           return !label.empty() && label.size() <= 63;
+         });
 }
 
-}  // namespace icu72_workaround
-
-namespace {
-
-std::optional<std::string> uts46_to_ascii(std::string_view input, bool be_strict) {
-  const UIDNA* idna = uts46(be_strict);
-  // ICU counts in 32-bit lengths.
-  if (idna == nullptr || input.size() > static_cast<std::size_t>(INT32_MAX)) return std::nullopt;
-  const std::string domain = icu72_workaround::apply_current_mapping_table(input);
-  const auto length = static_cast<std::int32_t>(domain.size());
-  std::string output(domain.size() + 64, '\0');
-  UIDNAInfo info = UIDNA_INFO_INITIALIZER;
-  UErrorCode status = U_ZERO_ERROR;
-  std::int32_t written = uidna_nameToASCII_UTF8(idna, domain.data(), length, output.data(),
-                                                static_cast<std::int32_t>(output.size()), &info,
-                                                &status);
-  if (status == U_BUFFER_OVERFLOW_ERROR) {
-    output.resize(static_cast<std::size_t>(written));
-    info = UIDNA_INFO_INITIALIZER;
-    status = U_ZERO_ERROR;
-    written = uidna_nameToASCII_UTF8(idna, domain.data(), length, output.data(), written, &info,
-                                     &status);
+std::optional<std::string> uts46_to_ascii(std::string_view domain, bool be_strict) {
+  std::string ascii;
+  std::string unicode;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = start + kStretchBytes < domain.size()
+                                ? domain.find('.', start + kStretchBytes)
+                                : std::string_view::npos;
+    const auto labels = uts46_process(domain.substr(start, end - start), be_strict);
+    if (!labels) return std::nullopt;
+    ascii += labels->ascii;
+    unicode += labels->unicode;
+    if (end == std::string_view::npos) break;
+    ascii += '.';
+    unicode += '.';
+    start = end + 1;
   }
-  if (U_FAILURE(status)) return std::nullopt;
-  std::uint32_t ignored = kHyphenErrors;
-  if (!be_strict) ignored |= kDnsLengthErrors;
-  if ((info.errors & ~ignored) != 0) return std::nullopt;
-  output.resize(static_cast<std::size_t>(written));
-  return output;
+  if (has_decoded_ace_prefix(unicode)) return std::nullopt;
+  // CheckBidi: whether a label must keep the rule depends on all the others.
+  if (!satisfies_bidi_rule(unicode)) return std::nullopt;
+  if (be_strict && !has_dns_length(ascii)) return std::nullopt;
+  return ascii;
 }
 
 }  // namespace
@@ -146,7 +69,7 @@ std::optional<std::string> uts46_to_ascii(std::string_view input, bool be_strict
 std::optional<std::string> domain_to_ascii(std::string_view domain, bool be_strict) {
   std::optional<std::string> result;
   // An ASCII domain is only lower-cased, even where a label looks like
-  // invalid Punycode; this also keeps long hostile hosts away from ICU.
+  // invalid Punycode.
   if (!be_strict && is_ascii(domain)) {
     result.emplace(domain);
     std::ranges::transform(*result, result->begin(), ascii_lower);

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "strictly_split.h"
+
 namespace url {
 
 namespace {
@@ -40,18 +42,6 @@ std::optional<std::uint64_t> parse_ipv4_number(std::string_view input) {
   return value;  // "0x" alone is zero
 }
 
-std::vector<std::string_view> split_on_dots(std::string_view input) {
-  std::vector<std::string_view> parts;
-  std::size_t start = 0;
-  for (std::size_t dot = input.find('.'); dot != std::string_view::npos;
-       dot = input.find('.', start)) {
-    parts.push_back(input.substr(start, dot - start));
-    start = dot + 1;
-  }
-  parts.push_back(input.substr(start));
-  return parts;
-}
-
 }  // namespace
 
 bool ends_in_a_number(std::string_view domain) {
@@ -69,7 +59,7 @@ bool ends_in_a_number(std::string_view domain) {
 }
 
 std::optional<std::uint32_t> parse_ipv4(std::string_view input) {
-  std::vector<std::string_view> parts = split_on_dots(input);
+  std::vector<std::string_view> parts = strictly_split(input, '.');
   if (parts.back().empty() && parts.size() > 1) parts.pop_back();
   if (parts.size() > 4) return std::nullopt;
   std::vector<std::uint64_t> numbers;

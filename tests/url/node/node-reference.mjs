@@ -23,12 +23,16 @@ const maybe = (probability, text) => (random() < probability ? text : "");
 
 const schemes = ["http", "https", "ws", "wss", "ftp", "file", "vqn", "about", "data", "blob", "sc"];
 const afterScheme = [":", "://", "://", "://", ":/", ":\\\\", ":///", ":/\\", ":\\/"];
-const userinfos = ["", "", "", "user@", "u:p@", "a:b:c@", "@", ":@", "us er@", "%41:%zz@", "a@b@", "é:ü@"];
-// IDN labels whose mapping has not changed since Unicode 15.0 (see node-differences.json).
+// No one-letter user name before ":": in a file URL it becomes a path segment
+// that Node 20 takes for a drive letter (see node-differences.json).
+const userinfos = ["", "", "", "user@", "us:p@", "ab:c:d@", "@", ":@", "us er@", "%41:%zz@", "a@b@", "é:ü@"];
+// IDN labels whose mapping has not changed since Unicode 15.0, and right-to-left
+// labels only beside labels that keep the bidi rule (see node-differences.json).
 const hosts = [
   "example.com", "EXAMPLE.COM", "ex%41mple.com", "a.b.c", "foo.", "a..b", "localhost",
   "münchen.de", "MÜNCHEN.de", "xn--mnchen-3ya.de", "faß.de", "日本.jp", "Ελλάδα.gr",
   "bücher.example", "a\u00adb.com", "x%C3%BC.com", "%zz", "a b", "a<b", "a%00b",
+  "שלום.co", "a.مثال", "ש٢.com", "שלום1.example", "ש1٢.com",
   "127.0.0.1", "0x7f.0.0.1", "0177.0.0.1", "2130706433", "1.2.3", "127.1", "0x7F.1",
   "256.1.1.1", "1.2.3.4.5", "0x100000000", "4294967295", "4294967296", "1.2.3.", "09.1",
   "0x", "1.0x", "foo.09", "foo.0x1", "[::1]", "[2001:DB8::1]", "[::ffff:192.168.0.1]",
@@ -36,13 +40,16 @@ const hosts = [
   "[::1.2.3.4]", "[::1.2.3]", "[fe80::1%25eth0]", "[::1", "",
 ];
 const ports = ["", "", "", ":", ":80", ":443", ":21", ":8080", ":0", ":65535", ":65536", ":00080", ":8x"];
+// No "^", which Node 20 leaves unencoded in paths.
 const segments = [
   "a", "b", "dir", ".", "..", "%2e", "%2E%2e", ".%2E", "b c", "é", "%7e", "~", "a\\b", "C:",
   "C|", "c:", "{}", "", "<>", "%", "%zz", "a;b", "a=b", "☃", "\"q\"", "`",
 ];
 const queries = ["", "", "?", "?a=b&c=d", "?q=ü", "?'\"<>", "? x", "?a+b=%20c", "??", "?#"];
 const fragments = ["", "", "#", "#frag", "#a b", "#`<>", "#ü", "#?x", "##"];
+// No space: Node 20 keeps one that ends an opaque path before "?" or "#".
 const noise = ["\t", "\n", "\r", "\u0000", "\u001f", "\u007f", "\u00a0"];
+// No base with an opaque path, against which Node 20 resolves too much.
 const bases = [null, "http://example.org/a/b?q#f", "file:///C:/dir/file", "sc://host/p/q"];
 
 function mixCase(text) {
@@ -59,11 +66,18 @@ function addNoise(text) {
   return maybe(0.1, "  ") + codePoints.join("") + maybe(0.1, " \u0001");
 }
 
+const doubleDots = new Set(["..", "%2E%2e", ".%2E"]);
+
+// Paths never end in "..": Node 20 empties some of those (see node-differences.json).
 function path() {
   let text = "";
+  let segment = "";
   const count = Math.floor(random() * 5);
-  for (let i = 0; i < count; ++i) text += pick(["/", "/", "\\"]) + pick(segments);
-  return text;
+  for (let i = 0; i < count; ++i) {
+    segment = pick(segments);
+    text += pick(["/", "/", "\\"]) + segment;
+  }
+  return doubleDots.has(segment) ? text + "/x" : text;
 }
 
 function absoluteInput() {
