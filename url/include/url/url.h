@@ -116,4 +116,9 @@ std::optional<std::uint16_t> default_port(std::string_view scheme);
 // The application/x-www-form-urlencoded parser: name-value pairs in order.
 std::vector<std::pair<std::string, std::string>> parse_form_urlencoded(std::string_view input);
 
+// The application/x-www-form-urlencoded serializer: "name=value" pairs joined
+// by "&", spaces as "+".
+std::string serialize_form_urlencoded(
+    const std::vector<std::pair<std::string, std::string>>& tuples);
+
 }  // namespace url

@@ -1,0 +1,31 @@
+#include "config/app_context.h"
+
+#include <iostream>
+
+#include "application_icon.h"
+#include "built_in_config.h"
+#include "config/window_icon.h"
+#include "page_api_scripts.h"
+#include "permission_manifests.h"
+#include "permission_table.h"
+
+namespace vqn_app_config {
+
+host::AppContext build_context(host::AssetTable assets) {
+  host::AppContext context;
+  context.config = built_in_config();
+  context.assets = std::make_unique<const host::AssetProvider>(std::move(assets));
+  context.window_icon = load_window_icon(application_icon(), std::cerr);
+  context.product_info = product_info(context.config);
+  context.manifests = permission_manifests();
+  // The framework's default commands, for the start page in the window "main".
+  context.permissions = grant_to_local_window(context.manifests, "core:default", "main");
+  context.page_api_scripts = page_api_scripts();
+  return context;
+}
+
+host::AppContext context_thread_body(host::AssetTable assets) {
+  return build_context(std::move(assets));
+}
+
+}  // namespace vqn_app_config

@@ -1,0 +1,15 @@
+# Writes a C++ source that holds each script file as host::detail::scripts::<stem>.
+# Run as: cmake -DOUTPUT=<file.cpp> -DINPUTS=<a.js;b.js> -P embed_scripts.cmake
+set(source "// Generated from host/scripts at build time.\n#include \"embedded_scripts.h\"\n\nnamespace host::detail::scripts {\n")
+foreach(input IN LISTS INPUTS)
+  get_filename_component(stem "${input}" NAME_WE)
+  file(READ "${input}" bytes HEX)
+  string(LENGTH "${bytes}" hex_length)
+  math(EXPR length "${hex_length} / 2")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," bytes "${bytes}")
+  string(APPEND source "namespace { constexpr char ${stem}_bytes[] = {${bytes} 0}; }\n")
+  string(APPEND source "const std::string_view ${stem}{${stem}_bytes, ${length}};\n")
+endforeach()
+string(APPEND source "}  // namespace host::detail::scripts\n")
+file(WRITE "${OUTPUT}.tmp" "${source}")
+file(COPY_FILE "${OUTPUT}.tmp" "${OUTPUT}" ONLY_IF_DIFFERENT)

@@ -1,0 +1,30 @@
+// Opens addresses and files with the system's default handler. With its
+// link-click script on, clicks on links that would open a new window
+// (target "_blank", or Ctrl/Shift held) are taken from the page and handed
+// to the command "plugin:opener|open_url", which the permission table decides.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host/result.h"
+#include "host/service.h"
+
+namespace host {
+
+class Opener : public Service {
+ public:
+  explicit Opener(bool link_click_script) : link_click_script_(link_click_script) {}
+
+  Status setup(const AppHandle& app) override;
+  std::optional<std::string> page_script() const override;
+
+  Status open_url(std::string_view address) const;
+  Status open_path(std::string_view path) const;
+
+ private:
+  bool link_click_script_;
+};
+
+}  // namespace host

@@ -1,0 +1,122 @@
+// Windows with one web view each, their hooks and the builder of a window.
+// Every operation may be called on any thread: on the main thread it is
+// carried out at once and its result tells how it went; elsewhere it is
+// posted to the main loop and the result only tells that it was posted.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "host/cookie.h"
+#include "host/result.h"
+#include "url/url.h"
+
+namespace host {
+
+// The scheme and origin under which the embedded files are served.
+inline constexpr const char* local_scheme = "app";
+inline constexpr const char* local_origin = "app://localhost";
+
+class AppHandle;
+class WindowEngine;
+
+class WebView {
+ public:
+  WebView(std::string label, std::shared_ptr<WindowEngine> engine);
+
+  const std::string& label() const { return label_; }
+
+  Status navigate(const url::Url& target) const;
+  Status eval(std::string script) const;
+  Status reload() const;
+  Status set_zoom(double factor) const;
+  Status set_cookie(Cookie cookie) const;
+
+ private:
+  friend class Window;
+  std::string label_;
+  std::shared_ptr<WindowEngine> engine_;
+};
+
+class Window {
+ public:
+  Window(std::string label, std::shared_ptr<WindowEngine> engine);
+
+  const std::string& label() const { return label_; }
+  WebView webview() const { return WebView(label_, engine_); }
+
+  Result<bool> is_fullscreen() const;
+  Status set_fullscreen(bool on) const;
+  Status unminimize() const;
+  Status set_focus() const;
+
+ private:
+  std::string label_;
+  std::shared_ptr<WindowEngine> engine_;
+};
+
+// Navigation hook: true allows the navigation, false keeps the page.
+using NavigationHook = std::function<bool(const url::Url& target)>;
+
+enum class PageLoadKind { started, finished };
+struct PageLoadEvent {
+  PageLoadKind kind;
+  url::Url url;
+};
+using PageLoadHook = std::function<void(const Window& window, const PageLoadEvent& event)>;
+
+// What a page asked for with its new window; passed on, nothing relies on it.
+struct NewWindowFeatures {
+  std::optional<int> width;
+  std::optional<int> height;
+};
+// allow: the web view's own handling (a plain window without these hooks).
+enum class NewWindowResponse { allow, deny };
+using NewWindowHook =
+    std::function<NewWindowResponse(const url::Url& target, const NewWindowFeatures& features)>;
+
+// Asks where a download goes: the hook may replace the destination; its
+// answer true lets the download go on, false cancels it.
+struct DownloadRequested {
+  url::Url url;
+  std::filesystem::path destination;
+};
+// A download ended; the hook's answer is not used.
+struct DownloadFinished {
+  url::Url url;
+  std::optional<std::filesystem::path> path;
+  bool success = false;
+};
+using DownloadEvent = std::variant<DownloadRequested, DownloadFinished>;
+using DownloadHook = std::function<bool(const WebView& webview, DownloadEvent& event)>;
+
+// Builds a window on the main thread. The address may be a local page of the
+// embedded files ("app://localhost/index.html") or any web address.
+class WindowBuilder {
+ public:
+  WindowBuilder(AppHandle app, std::string label, std::string address);
+  ~WindowBuilder();
+  WindowBuilder(WindowBuilder&&) noexcept;
+
+  WindowBuilder& on_navigation(NavigationHook hook);
+  WindowBuilder& on_page_load(PageLoadHook hook);
+  WindowBuilder& title(std::string title);
+  WindowBuilder& inner_size(int width, int height);
+  WindowBuilder& min_inner_size(int width, int height);
+  WindowBuilder& on_download(DownloadHook hook);
+  WindowBuilder& on_new_window(NewWindowHook hook);
+
+  // Creates and shows the window and starts loading its address.
+  Result<Window> build();
+
+  struct Settings;
+
+ private:
+  std::unique_ptr<Settings> settings_;
+};
+
+}  // namespace host

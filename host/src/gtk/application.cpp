@@ -1,0 +1,193 @@
+#include "host/application.h"
+
+#include <cstdlib>
+#include <iostream>
+
+#include "ui.h"
+
+namespace host {
+
+struct Application::Parts {
+  std::vector<std::pair<std::type_index, std::shared_ptr<void>>> states;
+  std::vector<std::shared_ptr<Service>> services;
+  MenuBuilder menu_builder;
+  MenuEventListener menu_listener;
+  CommandHandler command_handler;
+  SetupHook setup;
+};
+
+namespace {
+
+using namespace detail;
+
+void set_default_icon(const std::optional<Icon>& icon) {
+  if (!icon) return;
+  GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type("png", nullptr);
+  if (gdk_pixbuf_loader_write(loader, icon->png.data(), icon->png.size(), nullptr) &&
+      gdk_pixbuf_loader_close(loader, nullptr)) {
+    gtk_window_set_default_icon(gdk_pixbuf_loader_get_pixbuf(loader));
+  } else {
+    std::cerr << "vQN host: the default window icon is no readable PNG image\n";
+  }
+  g_object_unref(loader);
+}
+
+std::vector<std::string> command_line_arguments(GApplicationCommandLine* command_line) {
+  gint count = 0;
+  gchar** raw = g_application_command_line_get_arguments(command_line, &count);
+  std::vector<std::string> arguments;
+  for (gint i = 0; i < count; ++i) arguments.push_back(valid_utf8(raw[i]));
+  g_strfreev(raw);
+  return arguments;
+}
+
+// The first command line is this start's own: the setup hook runs then, on
+// the main thread, before the loop handles anything else. Later ones come
+// from second starts.
+int on_command_line(const AppHandle& app, GApplicationCommandLine* command_line) {
+  Ui& ui = ui_of(app);
+  if (!ui.setup_started) {
+    ui.setup_started = true;
+    if (!ui.setup) return 0;
+    if (Status status = ui.setup(app); !status) {
+      std::cerr << "Failed to setup app: " << status.error().message << '\n';
+      ui.exit_code = 101;
+      g_application_quit(G_APPLICATION(ui.application.get()));
+    }
+    return 0;
+  }
+  if (ui.second_start) {
+    const gchar* cwd = g_application_command_line_get_cwd(command_line);
+    ui.second_start(command_line_arguments(command_line), cwd != nullptr ? valid_utf8(cwd) : "");
+  }
+  return 0;
+}
+
+Result<GRef<GtkApplication>> create_application(const std::string& identifier) {
+  if (!g_application_id_is_valid(identifier.c_str())) {
+    return Error{"\"" + identifier + "\" is no valid application identifier"};
+  }
+  return GRef<GtkApplication>::adopt(gtk_application_new(
+      identifier.c_str(),
+      GApplicationFlags(G_APPLICATION_HANDLES_COMMAND_LINE | G_APPLICATION_NON_UNIQUE)));
+}
+
+}  // namespace
+
+namespace detail {
+
+std::string valid_utf8(const char* text) {
+  gchar* valid = g_utf8_make_valid(text, -1);
+  std::string result(valid);
+  g_free(valid);
+  return result;
+}
+
+}  // namespace detail
+
+Application::Application() : parts_(std::make_unique<Parts>()) {}
+Application::~Application() = default;
+Application::Application(Application&&) noexcept = default;
+
+Application& Application::add_service(std::type_index type, std::shared_ptr<Service> service,
+                                      std::shared_ptr<void> state) {
+  add_state(type, std::move(state));
+  parts_->services.push_back(std::move(service));
+  return *this;
+}
+
+Application& Application::add_state(std::type_index type, std::shared_ptr<void> value) {
+  for (const auto& [known, _] : parts_->states) {
+    if (known == type) {
+      std::cerr << "a state of type " << type.name() << " is registered twice\n";
+      std::abort();
+    }
+  }
+  parts_->states.emplace_back(type, std::move(value));
+  return *this;
+}
+
+Application& Application::menu(MenuBuilder builder) {
+  parts_->menu_builder = std::move(builder);
+  return *this;
+}
+
+Application& Application::on_menu_event(MenuEventListener listener) {
+  parts_->menu_listener = std::move(listener);
+  return *this;
+}
+
+Application& Application::invoke_handler(CommandHandler handler) {
+  parts_->command_handler = std::move(handler);
+  return *this;
+}
+
+Application& Application::setup(SetupHook hook) {
+  parts_->setup = std::move(hook);
+  return *this;
+}
+
+Result<App> Application::build(AppContext context) && {
+  if (!gtk_init_check(nullptr, nullptr)) {
+    const char* display = g_getenv("DISPLAY");
+    return Error{std::string("cannot open the display") +
+                 (display != nullptr ? std::string(" ") + display : "")};
+  }
+  Result<GRef<GtkApplication>> application = create_application(context.config.identifier);
+  if (!application) return application.error();
+
+  auto core = std::make_shared<AppCore>(std::move(context));
+  core->command_handler = std::move(parts_->command_handler);
+  core->menu_listener = std::move(parts_->menu_listener);
+  core->services = std::move(parts_->services);
+  for (auto& [type, value] : parts_->states) core->states.add(type, std::move(value));
+  AppHandle app(core);
+
+  auto ui = std::make_shared<Ui>();
+  ui->application = std::move(application).value();
+  ui->setup = std::move(parts_->setup);
+  core->ui = ui;
+  GApplication* gapp = G_APPLICATION(ui->application.get());
+  connect<void(GApplication*)>(gapp, "startup", [app](GApplication*) {
+    if (GMenuModel* menu_bar = ui_of(app).menu_bar.get()) {
+      gtk_application_set_menubar(ui_of(app).application.get(), menu_bar);
+    }
+  });
+  connect<int(GApplication*, GApplicationCommandLine*)>(
+      gapp, "command-line", [app](GApplication*, GApplicationCommandLine* command_line) {
+        return on_command_line(app, command_line);
+      });
+
+  // The framework's own parts, then the menu, then the services in order.
+  ui->web_context = create_web_context(app);
+  set_default_icon(core->context.window_icon);
+  if (parts_->menu_builder) {
+    Result<MenuBar> menu_bar = parts_->menu_builder(app);
+    if (!menu_bar) return menu_bar.error();
+    Result<GRef<GMenuModel>> model = install_menu(app, menu_bar.value());
+    if (!model) return model.error();
+    ui->menu_bar = std::move(model).value();
+  }
+  for (const std::shared_ptr<Service>& service : core->services) {
+    if (Status status = service->setup(app); !status) return status.error();
+  }
+  return App(app);
+}
+
+void App::run() {
+  Ui& ui = ui_of(handle_);
+  // The launch arguments are read by the services themselves; GLib's
+  // option parser never sees them.
+  std::string program = "vqn";
+  char* argv[] = {program.data(), nullptr};
+  const int status = g_application_run(G_APPLICATION(ui.application.get()), 1, argv);
+  std::exit(ui.exit_code != 0 ? ui.exit_code : status);
+}
+
+void AppHandle::exit() const {
+  if (!core_->ui) return;
+  run_on_main_thread(
+      [ui = core_->ui] { g_application_quit(G_APPLICATION(ui->application.get())); });
+}
+
+}  // namespace host

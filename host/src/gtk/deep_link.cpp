@@ -1,0 +1,100 @@
+#include "host/deep_link.h"
+
+#include <gio/gdesktopappinfo.h>
+
+#include <nlohmann/json.hpp>
+
+#include "deep_link_rules.h"
+#include "desktop_entry.h"
+#include "host/poison_mutex.h"
+#include "process.h"
+#include "ui.h"
+
+namespace host {
+
+struct DeepLink::Impl {
+  explicit Impl(AppHandle handle) : app(std::move(handle)) {}
+  AppHandle app;
+  std::optional<std::vector<std::string>> schemes;
+  PoisonMutex<std::optional<std::vector<url::Url>>> current;
+};
+
+namespace {
+
+Error glib_failure(const std::string& what, GError* error) {
+  Error failure{what + ": " + error->message};
+  g_error_free(error);
+  return failure;
+}
+
+// The entry by its desktop id, as GIO's default handlers name it; found
+// through the data folders, else read straight from its file.
+GAppInfo* desktop_app_info(const std::string& desktop_id, const std::string& file) {
+  if (GDesktopAppInfo* info = g_desktop_app_info_new(desktop_id.c_str())) return G_APP_INFO(info);
+  return G_APP_INFO(g_desktop_app_info_new_from_filename(file.c_str()));
+}
+
+}  // namespace
+
+Status DeepLink::setup(const AppHandle& app) {
+  impl_ = std::make_shared<Impl>(app);
+  const auto& plugins = app.context().config.plugins;
+  auto settings = plugins.find("deep-link");
+  impl_->schemes = detail::desktop_schemes(
+      settings == plugins.end() ? std::nullopt : std::optional<std::string_view>(settings->second));
+  handle_arguments(detail::process_arguments());
+  return {};
+}
+
+void DeepLink::handle_arguments(const std::vector<std::string>& arguments) const {
+  if (!impl_->schemes) return;
+  std::optional<url::Url> link = detail::launch_link(arguments, *impl_->schemes);
+  if (!link) return;
+  *impl_->current.lock() = std::vector<url::Url>{*link};
+  impl_->app.emit(deep_link_event, nlohmann::json::array({link->href()}).dump());
+}
+
+Status DeepLink::register_all() const {
+  if (!impl_->schemes || impl_->schemes->empty()) return {};
+  const std::optional<std::filesystem::path> executable = detail::current_executable();
+  if (!executable) return Error{"the path of the running executable cannot be determined"};
+  const AppContext& context = impl_->app.context();
+  const std::filesystem::path folder =
+      std::filesystem::path(g_get_user_data_dir()) / "applications";
+  const std::string desktop_id = context.config.identifier + ".desktop";
+  const std::string file = (folder / desktop_id).string();
+  if (g_mkdir_with_parents(folder.c_str(), 0700) != 0)
+    return Error{"cannot create " + folder.string()};
+  const std::string entry =
+      detail::desktop_entry(context.config.product_name, executable->string(), *impl_->schemes);
+  GError* error = nullptr;
+  if (!g_file_set_contents(file.c_str(), entry.c_str(), static_cast<gssize>(entry.size()),
+                           &error)) {
+    return glib_failure("cannot write " + file, error);
+  }
+  GAppInfo* info = desktop_app_info(desktop_id, file);
+  if (info == nullptr) return Error{"cannot read " + file};
+  Status status;
+  for (const std::string& scheme : *impl_->schemes) {
+    const std::string type = "x-scheme-handler/" + scheme;
+    if (!g_app_info_set_as_default_for_type(info, type.c_str(), &error)) {
+      status = glib_failure("cannot make " + desktop_id + " the handler of " + scheme + ": links",
+                            error);
+      break;
+    }
+  }
+  g_object_unref(info);
+  return status;
+}
+
+ListenerId DeepLink::on_open_url(EventListener listener) const {
+  return impl_->app.listen(deep_link_event, std::move(listener));
+}
+
+Result<std::optional<std::vector<url::Url>>> DeepLink::get_current() const {
+  auto current = impl_->current.lock();
+  if (current.poisoned()) return Error{"the current links are not readable"};
+  return *current;
+}
+
+}  // namespace host

@@ -1,0 +1,87 @@
+// GLib lifetime glue: owned GObject references, signal handlers that own a
+// C++ callable (freed with the connection), and the noexcept boundary at
+// every callback from GLib.
+#pragma once
+
+#include <glib-object.h>
+
+#include <exception>
+#include <functional>
+#include <iostream>
+#include <type_traits>
+#include <utility>
+
+namespace host::detail {
+
+// One owned reference to a GObject.
+template <class T>
+class GRef {
+ public:
+  GRef() = default;
+  // Takes over a reference the caller owns.
+  static GRef adopt(T* object) { return GRef(object); }
+  // Adds a reference of its own.
+  static GRef share(T* object) {
+    return GRef(object != nullptr ? static_cast<T*>(g_object_ref(object)) : nullptr);
+  }
+
+  GRef(const GRef& other)
+      : object_(other.object_ != nullptr ? static_cast<T*>(g_object_ref(other.object_)) : nullptr) {
+  }
+  GRef(GRef&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
+  GRef& operator=(GRef other) noexcept {
+    std::swap(object_, other.object_);
+    return *this;
+  }
+  ~GRef() {
+    if (object_ != nullptr) g_object_unref(object_);
+  }
+
+  T* get() const { return object_; }
+  explicit operator bool() const { return object_ != nullptr; }
+
+ private:
+  explicit GRef(T* object) : object_(object) {}
+  T* object_ = nullptr;
+};
+
+// Runs a callback from GLib; a C++ exception must not unwind through C.
+template <class R, class F>
+R guarded(F&& f) noexcept {
+  try {
+    return f();
+  } catch (const std::exception& error) {
+    std::cerr << "vQN host: callback failed: " << error.what() << '\n';
+  } catch (...) {
+    std::cerr << "vQN host: callback failed\n";
+  }
+  return R();
+}
+
+template <class Signature>
+struct SignalThunk;
+
+template <class R, class... Args>
+struct SignalThunk<R(Args...)> {
+  template <class F>
+  static R call(Args... args, gpointer data) noexcept {
+    return guarded<R>([&]() -> R { return (*static_cast<F*>(data))(args...); });
+  }
+  template <class F>
+  static void destroy(gpointer data, GClosure*) noexcept {
+    delete static_cast<F*>(data);
+  }
+};
+
+// Connects f to a signal whose handler has the given signature (the
+// instance first, without the user data). f lives as long as the connection.
+template <class Signature, class F>
+gulong connect(gpointer instance, const char* signal, F f) {
+  using Callable = std::decay_t<F>;
+  using Thunk = SignalThunk<Signature>;
+  return g_signal_connect_data(instance, signal, G_CALLBACK(&Thunk::template call<Callable>),
+                               new Callable(std::move(f)), &Thunk::template destroy<Callable>,
+                               GConnectFlags(0));
+}
+
+}  // namespace host::detail

@@ -1,0 +1,56 @@
+#include "host/single_instance.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "host/deep_link.h"
+#include "process.h"
+#include "ui.h"
+
+namespace host {
+
+namespace {
+
+constexpr auto hand_over_limit = std::chrono::seconds(10);
+
+// Forwards this start's arguments and working folder to the running
+// instance over the session bus and ends the process, with exit code 0
+// whatever came of it.
+[[noreturn]] void hand_over_and_exit(GApplication* application) {
+  std::thread([] {
+    std::this_thread::sleep_for(hand_over_limit);
+    std::_Exit(0);
+  }).detach();
+  std::vector<std::string> arguments = detail::process_arguments();
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  g_application_run(application, static_cast<int>(arguments.size()), argv.data());
+  std::exit(0);
+}
+
+}  // namespace
+
+Status SingleInstance::setup(const AppHandle& app) {
+  detail::Ui& ui = detail::ui_of(app);
+  GApplication* application = G_APPLICATION(ui.application.get());
+  g_application_set_flags(application, G_APPLICATION_HANDLES_COMMAND_LINE);
+  // Without a session bus GLib registers every start as the first one.
+  GError* error = nullptr;
+  if (!g_application_register(application, nullptr, &error)) {
+    Error failure{std::string("cannot register the application: ") + error->message};
+    g_error_free(error);
+    return failure;
+  }
+  if (g_application_get_is_remote(application)) hand_over_and_exit(application);
+  ui.second_start = [app, callback = callback_](const std::vector<std::string>& arguments,
+                                                const std::string& cwd) {
+    // Links first: the URL-scheme service announces one before the callback runs.
+    if (const DeepLink* links = app.state<DeepLink>()) links->handle_arguments(arguments);
+    callback(app, arguments, cwd);
+  };
+  return {};
+}
+
+}  // namespace host

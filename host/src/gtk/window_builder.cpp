@@ -1,0 +1,235 @@
+#include <gdk/gdk.h>
+
+#include "automation.h"
+#include "glib_glue.h"
+#include "gtk_window.h"
+#include "host/window.h"
+#include "ui.h"
+
+namespace host {
+
+struct WindowBuilder::Settings {
+  AppHandle app;
+  std::string label;
+  std::string address;
+  std::string title;
+  std::optional<std::pair<int, int>> inner_size;
+  std::optional<std::pair<int, int>> min_inner_size;
+  detail::WindowHooks hooks;
+};
+
+namespace detail {
+namespace {
+
+std::optional<url::Url> parse_address(const char* address) {
+  // A page asking for a window without an address gets a blank one.
+  return url::Url::parse(address == nullptr || *address == '\0' ? "about:blank" : address);
+}
+
+void on_navigation_action(GtkWindowEngine& engine, WebKitPolicyDecision* decision) {
+  auto* navigation = WEBKIT_NAVIGATION_POLICY_DECISION(decision);
+  WebKitURIRequest* request = webkit_navigation_action_get_request(
+      webkit_navigation_policy_decision_get_navigation_action(navigation));
+  const std::optional<url::Url> target = parse_address(webkit_uri_request_get_uri(request));
+  if (target && engine.hooks().navigation(*target)) {
+    webkit_policy_decision_use(decision);
+  } else {
+    webkit_policy_decision_ignore(decision);
+  }
+}
+
+void on_load_changed(GtkWindowEngine& engine, WebKitLoadEvent load_event) {
+  if (load_event != WEBKIT_LOAD_STARTED && load_event != WEBKIT_LOAD_FINISHED) return;
+  const std::optional<url::Url> address = parse_address(webkit_web_view_get_uri(engine.view()));
+  if (!address) return;
+  const PageLoadKind kind =
+      load_event == WEBKIT_LOAD_STARTED ? PageLoadKind::started : PageLoadKind::finished;
+  engine.hooks().page_load(engine.handle(), PageLoadEvent{kind, *address});
+}
+
+// The web view's own handling of a new window: a plain window around a
+// related web view, without the hooks and scripts of the window that asked.
+GtkWidget* create_plain_window(WebKitWebView* related, GtkApplication* application) {
+  GRef<WebKitUserContentManager> no_scripts =
+      GRef<WebKitUserContentManager>::adopt(webkit_user_content_manager_new());
+  GtkWidget* view =
+      GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", related, "user-content-manager",
+                              no_scripts.get(), "is-controlled-by-automation",
+                              webkit_web_view_is_controlled_by_automation(related), nullptr));
+  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_container_add(GTK_CONTAINER(window), view);
+  gtk_application_add_window(application, GTK_WINDOW(window));
+  connect<void(WebKitWebView*)>(view, "ready-to-show", [window](WebKitWebView* shown) {
+    GdkRectangle geometry{};
+    webkit_window_properties_get_geometry(webkit_web_view_get_window_properties(shown), &geometry);
+    if (geometry.width > 0 && geometry.height > 0) {
+      gtk_window_set_default_size(GTK_WINDOW(window), geometry.width, geometry.height);
+    }
+    gtk_widget_show_all(window);
+  });
+  connect<void(WebKitWebView*)>(view, "close",
+                                [window](WebKitWebView*) { gtk_widget_destroy(window); });
+  connect<void(WebKitWebView*, GParamSpec*)>(
+      view, "notify::title", [window](WebKitWebView* titled, GParamSpec*) {
+        const gchar* title = webkit_web_view_get_title(titled);
+        gtk_window_set_title(GTK_WINDOW(window), title != nullptr ? title : "");
+      });
+  return view;
+}
+
+GtkWidget* on_create(GtkWindowEngine& engine, WebKitNavigationAction* action,
+                     GtkApplication* application) {
+  const NewWindowHook& hook = engine.hooks().new_window;
+  if (hook) {
+    const std::optional<url::Url> target =
+        parse_address(webkit_uri_request_get_uri(webkit_navigation_action_get_request(action)));
+    if (!target || hook(*target, NewWindowFeatures{}) == NewWindowResponse::deny) return nullptr;
+  }
+  return create_plain_window(engine.view(), application);
+}
+
+GRef<WebKitUserContentManager> page_scripts(const AppHandle& app) {
+  auto manager = GRef<WebKitUserContentManager>::adopt(webkit_user_content_manager_new());
+  const auto add = [&](const std::string& source) {
+    WebKitUserScript* script =
+        webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+    webkit_user_content_manager_add_script(manager.get(), script);
+    webkit_user_script_unref(script);
+  };
+  if (app.context().config.global_api) {
+    for (const std::string& source : app.context().page_api_scripts) add(source);
+  }
+  for (const auto& service : app.core().services) {
+    if (std::optional<std::string> source = service->page_script()) add(*source);
+  }
+  return manager;
+}
+
+void wire_hooks(GtkWindowEngine& engine, const AppHandle& app) {
+  WebKitWebView* view = engine.view();
+  std::weak_ptr<GtkWindowEngine> weak = engine.weak_from_this();
+  const auto with_engine = [weak](auto&& act) {
+    if (std::shared_ptr<GtkWindowEngine> engine = weak.lock()) act(*engine);
+  };
+  if (engine.hooks().navigation) {
+    connect<gboolean(WebKitWebView*, WebKitPolicyDecision*, WebKitPolicyDecisionType)>(
+        view, "decide-policy",
+        [with_engine](WebKitWebView*, WebKitPolicyDecision* decision,
+                      WebKitPolicyDecisionType type) -> gboolean {
+          if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
+          with_engine([&](GtkWindowEngine& e) { on_navigation_action(e, decision); });
+          return TRUE;
+        });
+  }
+  if (engine.hooks().page_load) {
+    connect<void(WebKitWebView*, WebKitLoadEvent)>(
+        view, "load-changed", [with_engine](WebKitWebView*, WebKitLoadEvent event) {
+          with_engine([&](GtkWindowEngine& e) { on_load_changed(e, event); });
+        });
+  }
+  GtkApplication* application = ui_of(app).application.get();
+  connect<GtkWidget*(WebKitWebView*, WebKitNavigationAction*)>(
+      view, "create",
+      [weak, application](WebKitWebView*, WebKitNavigationAction* action) -> GtkWidget* {
+        std::shared_ptr<GtkWindowEngine> e = weak.lock();
+        return e ? on_create(*e, action, application) : nullptr;
+      });
+}
+
+void set_icon_and_sizes(GtkWindow* window, const WindowBuilder::Settings& settings) {
+  gtk_window_set_title(window, settings.title.c_str());
+  if (settings.inner_size)
+    gtk_window_set_default_size(window, settings.inner_size->first, settings.inner_size->second);
+  if (settings.min_inner_size) {
+    GdkGeometry geometry{};
+    geometry.min_width = settings.min_inner_size->first;
+    geometry.min_height = settings.min_inner_size->second;
+    gtk_window_set_geometry_hints(window, nullptr, &geometry, GDK_HINT_MIN_SIZE);
+  }
+}
+
+}  // namespace
+}  // namespace detail
+
+WindowBuilder::WindowBuilder(AppHandle app, std::string label, std::string address)
+    : settings_(std::make_unique<Settings>(
+          Settings{std::move(app), std::move(label), std::move(address), {}, {}, {}, {}})) {}
+WindowBuilder::~WindowBuilder() = default;
+WindowBuilder::WindowBuilder(WindowBuilder&&) noexcept = default;
+
+WindowBuilder& WindowBuilder::on_navigation(NavigationHook hook) {
+  settings_->hooks.navigation = std::move(hook);
+  return *this;
+}
+WindowBuilder& WindowBuilder::on_page_load(PageLoadHook hook) {
+  settings_->hooks.page_load = std::move(hook);
+  return *this;
+}
+WindowBuilder& WindowBuilder::title(std::string title) {
+  settings_->title = std::move(title);
+  return *this;
+}
+WindowBuilder& WindowBuilder::inner_size(int width, int height) {
+  settings_->inner_size = {width, height};
+  return *this;
+}
+WindowBuilder& WindowBuilder::min_inner_size(int width, int height) {
+  settings_->min_inner_size = {width, height};
+  return *this;
+}
+WindowBuilder& WindowBuilder::on_download(DownloadHook hook) {
+  settings_->hooks.download = std::move(hook);
+  return *this;
+}
+WindowBuilder& WindowBuilder::on_new_window(NewWindowHook hook) {
+  settings_->hooks.new_window = std::move(hook);
+  return *this;
+}
+
+Result<Window> WindowBuilder::build() {
+  using namespace detail;
+  const AppHandle& app = settings_->app;
+  if (!app.core().on_main_thread()) return Error{"windows are built on the main thread"};
+  if (app.get_window(settings_->label))
+    return Error{"a window labelled " + settings_->label + " exists already"};
+  Ui& ui = ui_of(app);
+
+  GRef<WebKitUserContentManager> scripts = page_scripts(app);
+  auto* view = WEBKIT_WEB_VIEW(g_object_new(
+      WEBKIT_TYPE_WEB_VIEW, "web-context", ui.web_context.get(), "user-content-manager",
+      scripts.get(), "is-controlled-by-automation", automation_allowed(), nullptr));
+  GtkWidget* window = gtk_application_window_new(ui.application.get());
+  set_icon_and_sizes(GTK_WINDOW(window), *settings_);
+  gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
+
+  auto engine =
+      std::make_shared<GtkWindowEngine>(settings_->label, app.core().main_thread,
+                                        GTK_WINDOW(window), view, std::move(settings_->hooks));
+  GtkWindowEngine::attach(engine);
+  wire_hooks(*engine, app);
+
+  std::weak_ptr<GtkWindowEngine> weak = engine;
+  connect<gboolean(GtkWidget*, GdkEventWindowState*)>(
+      window, "window-state-event", [weak](GtkWidget*, GdkEventWindowState* event) {
+        if (auto e = weak.lock()) {
+          e->track_fullscreen(event->new_window_state & GDK_WINDOW_STATE_FULLSCREEN);
+        }
+        return FALSE;
+      });
+  connect<void(GtkWidget*)>(window, "destroy", [weak, app, label = settings_->label](GtkWidget*) {
+    if (auto e = weak.lock()) e->forget_widgets();
+    app.core().windows.lock()->erase(label);
+    ui_of(app).engines.erase(label);
+  });
+
+  Window handle = engine->handle();
+  app.core().windows.lock()->emplace(settings_->label, handle);
+  ui.engines.emplace(settings_->label, engine);
+
+  gtk_widget_show_all(window);
+  webkit_web_view_load_uri(view, settings_->address.c_str());
+  return handle;
+}
+
+}  // namespace host

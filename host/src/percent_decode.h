@@ -1,0 +1,12 @@
+// Percent-decoding of an address's path; none for a malformed escape.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace host::detail {
+
+std::optional<std::string> percent_decode(std::string_view text);
+
+}  // namespace host::detail

@@ -1,0 +1,63 @@
+#include "host/window.h"
+
+#include "host/window_engine.h"
+
+namespace host {
+
+namespace {
+
+// On the engine's thread the operation runs at once; elsewhere it is posted
+// and the answer only says so.
+template <class Operation>
+Status on_owner_thread(const std::shared_ptr<WindowEngine>& engine, Operation operation) {
+  if (engine->on_owner_thread()) return operation(*engine);
+  engine->post([engine, operation] { (void)operation(*engine); });
+  return {};
+}
+
+}  // namespace
+
+WebView::WebView(std::string label, std::shared_ptr<WindowEngine> engine)
+    : label_(std::move(label)), engine_(std::move(engine)) {}
+
+Status WebView::navigate(const url::Url& target) const {
+  return on_owner_thread(engine_,
+                         [href = target.href()](WindowEngine& e) { return e.navigate(href); });
+}
+
+Status WebView::eval(std::string script) const {
+  return on_owner_thread(engine_,
+                         [script = std::move(script)](WindowEngine& e) { return e.eval(script); });
+}
+
+Status WebView::reload() const {
+  return on_owner_thread(engine_, [](WindowEngine& e) { return e.reload(); });
+}
+
+Status WebView::set_zoom(double factor) const {
+  return on_owner_thread(engine_, [factor](WindowEngine& e) { return e.set_zoom(factor); });
+}
+
+Status WebView::set_cookie(Cookie cookie) const {
+  return on_owner_thread(
+      engine_, [cookie = std::move(cookie)](WindowEngine& e) { return e.set_cookie(cookie); });
+}
+
+Window::Window(std::string label, std::shared_ptr<WindowEngine> engine)
+    : label_(std::move(label)), engine_(std::move(engine)) {}
+
+Result<bool> Window::is_fullscreen() const { return engine_->is_fullscreen(); }
+
+Status Window::set_fullscreen(bool on) const {
+  return on_owner_thread(engine_, [on](WindowEngine& e) { return e.set_fullscreen(on); });
+}
+
+Status Window::unminimize() const {
+  return on_owner_thread(engine_, [](WindowEngine& e) { return e.unminimize(); });
+}
+
+Status Window::set_focus() const {
+  return on_owner_thread(engine_, [](WindowEngine& e) { return e.set_focus(); });
+}
+
+}  // namespace host

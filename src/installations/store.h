@@ -1,0 +1,59 @@
+// The installations of the running program and their file installations.json.
+// Every change is made and written under one lock, and written only when it
+// changed the data.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host/poison_mutex.h"
+#include "installations/installations.h"
+#include "url/url.h"
+
+namespace vqn_app_lib::installations {
+
+class Store {
+ public:
+  // Reads <data_folder>/installations.json once; a folder that is not known
+  // gives a store that never writes. A file that cannot be read or parsed
+  // gives the empty default and is kept under another name at the first write.
+  static Store load(std::optional<std::filesystem::path> data_folder);
+
+  // Hands a freshly loaded store to its owner; not for a store in use.
+  Store(Store&& other);
+
+  const std::optional<std::filesystem::path>& path() const { return path_; }
+
+  // A copy of the data; the empty default while the lock is poisoned.
+  Installations snapshot();
+
+  // The changes. Each goes on with the data as they stand on a poisoned lock.
+  std::optional<std::string> remember(std::string_view text);
+  void set_last(std::string_view text);
+  // Learns the page's origin followed by the path prefix as an installation.
+  void learn_handover(const url::Url& page, std::string_view path_prefix);
+  void forget(std::string_view text);
+  void set_standard(std::optional<std::string_view> text);
+
+ private:
+  struct State {
+    Installations installations;
+    // The file at the path could not be read or parsed at load.
+    bool keep_unreadable_file = false;
+  };
+
+  Store(std::optional<std::filesystem::path> path, State state);
+
+  void change(const std::function<void(Installations&)>& apply);
+  void save(State& state) const;
+
+  friend struct StoreTestAccess;  // lets tests poison the lock
+
+  std::optional<std::filesystem::path> path_;
+  host::PoisonMutex<State> state_;
+};
+
+}  // namespace vqn_app_lib::installations

@@ -1,0 +1,44 @@
+#include "lib/download_hook.h"
+
+#include <filesystem>
+#include <optional>
+#include <variant>
+
+#include "host/opener.h"
+#include "lib/active_downloads.h"
+#include "lib/downloads.h"
+#include "lib/free_download_path.h"
+
+namespace vqn_app_lib {
+namespace {
+
+bool on_requested(const host::AppHandle& app, host::DownloadRequested& download) {
+  auto folder = app.path().download_dir();
+  const auto downloads_folder =
+      folder ? std::optional<std::filesystem::path>(std::move(folder).value()) : std::nullopt;
+  auto destination = place_download(downloads_folder, download.destination, download.url,
+                                    active_downloads(), name_taken);
+  if (!destination) return false;
+  download.destination = std::move(*destination);
+  return true;
+}
+
+void on_finished(const host::AppHandle& app, const host::DownloadFinished& download) {
+  finish_download(active_downloads(), download.url, download.success,
+                  [opener = app.state<host::Opener>()](const std::filesystem::path& file) {
+                    static_cast<void>(opener->open_path(file.native()));
+                  });
+}
+
+}  // namespace
+
+bool handle_download(const host::AppHandle& app, const host::WebView& /*webview*/,
+                     host::DownloadEvent& event) {
+  if (auto* requested = std::get_if<host::DownloadRequested>(&event)) {
+    return on_requested(app, *requested);
+  }
+  on_finished(app, std::get<host::DownloadFinished>(event));
+  return true;
+}
+
+}  // namespace vqn_app_lib

@@ -1,0 +1,44 @@
+// The file name under which a download is saved in the Downloads folder.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "url/url.h"
+
+namespace vqn_app_lib {
+
+inline constexpr std::string_view kFallbackDownloadName = "vQN-Download";
+
+// The longest name ext4, btrfs, XFS and tmpfs accept for one folder entry.
+inline constexpr std::size_t kMaxFileNameBytes = 255;
+
+// The proposed destination's file name, else the last segment of the URL's
+// path when that starts with "/" (escapes stay), else "vQN-Download"; made
+// safe as a single folder entry.
+std::string choose_download_name(const std::filesystem::path& proposed_destination,
+                                 const url::Url& url);
+
+// The name as one entry of a folder: "/" and control characters become "_",
+// and "", "." and "..", which name no file of their own, become
+// "vQN-Download". Names from a page must not reach outside the folder.
+std::string safe_file_name(std::string_view name);
+
+struct DownloadNameParts {
+  std::string stem;
+  std::string suffix;  // "." and the extension, or empty when there is none
+  bool operator==(const DownloadNameParts&) const = default;
+};
+
+// Splits at the last "." unless that is the name's first character.
+DownloadNameParts split_download_name(std::string_view name);
+
+// The attempt-th name to try (counting from 1): stem and suffix, then the
+// stem, " (attempt)" and the suffix. A stem too long for kMaxFileNameBytes is
+// cut at a character boundary; a suffix too long to leave room for the stem
+// is kept as part of the stem instead.
+std::string candidate_name(const DownloadNameParts& parts, unsigned attempt);
+
+}  // namespace vqn_app_lib

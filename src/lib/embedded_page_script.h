@@ -1,0 +1,10 @@
+// page_script.js as the build embedded it.
+#pragma once
+
+#include <string_view>
+
+namespace vqn_app_lib {
+
+std::string_view embedded_page_script();
+
+}  // namespace vqn_app_lib

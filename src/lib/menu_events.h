@@ -1,0 +1,11 @@
+// The application's menu-event listener: every own item the user chooses.
+#pragma once
+
+#include "host/app.h"
+#include "host/menu.h"
+
+namespace vqn_app_lib {
+
+void handle_menu_event(const host::AppHandle& app, const host::MenuEvent& event);
+
+}  // namespace vqn_app_lib

@@ -1,0 +1,81 @@
+#include "lib/navigation.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host/window.h"
+#include "lib/known_installation.h"
+
+namespace vqn_app_lib {
+namespace {
+
+enum class NavigationRoute {
+  installation_page,  // http, https: allowed, with bookkeeping
+  local_page,         // allowed as it is
+  app_link,           // handled by the shell, denied
+  foreign,            // handed to the system, denied
+};
+
+// By the scheme as the URL parser writes it (lower case).
+NavigationRoute route_navigation(std::string_view scheme) {
+  if (scheme == "http" || scheme == "https") return NavigationRoute::installation_page;
+  if (scheme == host::local_scheme || scheme == "about" || scheme == "blob" || scheme == "data") {
+    return NavigationRoute::local_page;
+  }
+  if (scheme == "vqn") return NavigationRoute::app_link;
+  return NavigationRoute::foreign;
+}
+
+constexpr std::string_view kHandoverSuffix = "/tenant/handover";
+
+// The path before a closing "/tenant/handover", compared byte for byte.
+std::optional<std::string_view> handover_prefix(std::string_view path) {
+  if (!path.ends_with(kHandoverSuffix)) return std::nullopt;
+  return path.substr(0, path.size() - kHandoverSuffix.size());
+}
+
+// Current is copied and released before the store is asked, so that no two
+// state locks are ever held together.
+void learn_handover(const url::Url& target, std::string_view prefix, installations::Store& store,
+                    Current& current) {
+  std::optional<url::Url> from;
+  {
+    auto page = current.lock();
+    if (page.poisoned() || !page->has_value()) return;
+    from = *page;
+  }
+  if (known_installation(store, *from)) store.learn_handover(target, prefix);
+}
+
+void mark_last_used(const url::Url& target, installations::Store& store) {
+  if (auto entry = known_installation(store, target)) store.set_last(*entry);
+}
+
+}  // namespace
+
+bool decide_navigation(const url::Url& target, installations::Store& store, Current& current,
+                       const NavigationEffects& effects) {
+  switch (route_navigation(target.scheme())) {
+    case NavigationRoute::installation_page: {
+      const std::string path = target.pathname();
+      if (const auto prefix = handover_prefix(path)) {
+        learn_handover(target, *prefix, store, current);
+      } else {
+        mark_last_used(target, store);
+      }
+      return true;
+    }
+    case NavigationRoute::local_page:
+      return true;
+    case NavigationRoute::app_link:
+      effects.handle_app_link(target);
+      return false;
+    case NavigationRoute::foreign:
+      effects.open_with_system(target);
+      return false;
+  }
+  return false;
+}
+
+}  // namespace vqn_app_lib

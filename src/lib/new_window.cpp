@@ -1,0 +1,14 @@
+#include "lib/new_window.h"
+
+#include "lib/known_installation.h"
+
+namespace vqn_app_lib {
+
+bool decide_new_window(const url::Url& target, installations::Store& store,
+                       const std::function<void(const url::Url&)>& open_with_system) {
+  if (known_installation(store, target)) return true;
+  open_with_system(target);
+  return false;
+}
+
+}  // namespace vqn_app_lib

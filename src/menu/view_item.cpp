@@ -1,0 +1,63 @@
+#include "menu/view_item.h"
+
+#include <array>
+#include <utility>
+
+namespace vqn_app_lib::menu {
+
+std::optional<ViewItem> view_item(std::string_view id) {
+  static constexpr std::array<std::pair<std::string_view, ViewItem>, 7> kIds{{
+      {"back", ViewItem::back},
+      {"forward", ViewItem::forward},
+      {"reload", ViewItem::reload},
+      {"zoom-in", ViewItem::zoom_in},
+      {"zoom-out", ViewItem::zoom_out},
+      {"zoom-reset", ViewItem::zoom_reset},
+      {"fullscreen", ViewItem::fullscreen},
+  }};
+  for (const auto& [known, item] : kIds) {
+    if (known == id) return item;
+  }
+  return std::nullopt;
+}
+
+void perform_view_item(ViewItem item, Zoom& zoom, const host::Window& window) {
+  const host::WebView webview = window.webview();
+  const auto send_zoom = [&webview](double factor) { static_cast<void>(webview.set_zoom(factor)); };
+  switch (item) {
+    case ViewItem::back:
+      static_cast<void>(webview.eval("history.back()"));
+      return;
+    case ViewItem::forward:
+      static_cast<void>(webview.eval("history.forward()"));
+      return;
+    case ViewItem::reload:
+      static_cast<void>(webview.reload());
+      return;
+    case ViewItem::zoom_in:
+      step_zoom(zoom, ZoomStep::in, send_zoom);
+      return;
+    case ViewItem::zoom_out:
+      step_zoom(zoom, ZoomStep::out, send_zoom);
+      return;
+    case ViewItem::zoom_reset:
+      step_zoom(zoom, ZoomStep::reset, send_zoom);
+      return;
+    case ViewItem::fullscreen: {
+      // A state that cannot be read counts as windowed.
+      const auto fullscreen = window.is_fullscreen();
+      static_cast<void>(window.set_fullscreen(!(fullscreen.ok() && fullscreen.value())));
+      return;
+    }
+  }
+}
+
+void handle_view_item(const host::AppHandle& app, const host::MenuEvent& event) {
+  const auto window = app.get_window("main");
+  if (!window) return;
+  const auto item = view_item(event.id);
+  if (!item) return;
+  perform_view_item(*item, *app.state<Zoom>(), *window);
+}
+
+}  // namespace vqn_app_lib::menu

@@ -1,0 +1,26 @@
+#include "source_files.h"
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace config_tests {
+
+std::filesystem::path source_path(const std::string& relative) {
+  return std::filesystem::path(VQN_SOURCE_DIR) / relative;
+}
+
+std::vector<std::uint8_t> read_bytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    throw std::runtime_error("cannot open " + file.string());
+  }
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string read_text(const std::filesystem::path& file) {
+  const auto bytes = read_bytes(file);
+  return {bytes.begin(), bytes.end()};
+}
+
+}  // namespace config_tests

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "gtk_accelerator.h"
+#include "host/menu.h"
+
+namespace host {
+namespace {
+
+TEST(Accelerator, ReadsTheMenuSyntaxIntoGtkAccelerators) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"CmdOrCtrl+Shift+O", "<Control><Shift>o"},
+      {"F5", "F5"},
+      {"F11", "F11"},
+      {"Alt+Left", "<Alt>Left"},
+      {"Alt+Right", "<Alt>Right"},
+      {"CmdOrCtrl+=", "<Control>equal"},
+      {"CmdOrCtrl+-", "<Control>minus"},
+      {"CmdOrCtrl+0", "<Control>0"},
+      {"CmdOrCtrl++", "<Control>plus"},
+      {"ctrl+alt+super+Delete", "<Control><Alt><Super>Delete"},
+      {"CommandOrControl+PageUp", "<Control>Page_Up"},
+  };
+  for (const auto& [text, gtk] : cases) {
+    Result<Accelerator> parsed = Accelerator::parse(text);
+    ASSERT_TRUE(parsed) << text << ": " << parsed.error().message;
+    EXPECT_EQ(detail::gtk_accelerator(parsed.value()), gtk) << text;
+  }
+}
+
+TEST(Accelerator, RefusesTextsWithoutOneKnownKey) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "invalid accelerator \"\": empty part"},
+      {"Ctrl+", "invalid accelerator \"Ctrl+\": empty part"},
+      {"Ctrl++Shift", "invalid accelerator \"Ctrl++Shift\": empty part"},
+      {"Hyper+O", "invalid accelerator \"Hyper+O\": unknown modifier \"Hyper\""},
+      {"O+P", "invalid accelerator \"O+P\": unknown modifier \"O\""},
+      {"Ctrl+F25", "invalid accelerator \"Ctrl+F25\": unknown key \"F25\""},
+      {"Ctrl+Shift", "invalid accelerator \"Ctrl+Shift\": unknown key \"Shift\""},
+      {"Ctrl+ä", "invalid accelerator \"Ctrl+ä\": unknown key \"ä\""},
+  };
+  for (const auto& [text, error] : cases) {
+    Result<Accelerator> parsed = Accelerator::parse(text);
+    ASSERT_FALSE(parsed) << text;
+    EXPECT_EQ(parsed.error().message, error);
+  }
+}
+
+TEST(MenuItem, FailsWithTheAcceleratorsError) {
+  Result<MenuItem> item = MenuItem::create("zoom-in", "Vergrößern", true, "CmdOrCtrl+Plus+");
+  ASSERT_FALSE(item);
+  EXPECT_EQ(item.error().message, "invalid accelerator \"CmdOrCtrl+Plus+\": empty part");
+
+  Result<MenuItem> plain = MenuItem::create("update", "Nach Updates suchen …", true, std::nullopt);
+  ASSERT_TRUE(plain);
+  EXPECT_FALSE(plain.value().accelerator);
+}
+
+}  // namespace
+}  // namespace host

@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "host/application.h"
+
+namespace host {
+namespace {
+
+struct Counter {
+  int value = 0;
+};
+
+TEST(StateRegistry, HoldsOneValuePerTypeForTheLifeOfTheApplication) {
+  AppHandle app = AppHandle::headless(AppContext{});
+  EXPECT_EQ(app.state<Counter>(), nullptr);
+
+  EXPECT_TRUE(app.manage<Counter>(Counter{1}));
+  EXPECT_FALSE(app.manage<Counter>(Counter{2}));
+
+  ASSERT_NE(app.state<Counter>(), nullptr);
+  EXPECT_EQ(app.state<Counter>()->value, 1);
+  const AppHandle copy = app;
+  EXPECT_EQ(copy.state<Counter>(), app.state<Counter>());
+}
+
+TEST(ApplicationDeathTest, RegisteringATypeTwiceIsAProgrammingError) {
+  EXPECT_DEATH(Application().manage<Counter>().manage<Counter>(), "registered twice");
+}
+
+TEST(Application, BuildFailsWithoutADisplay) {
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  Result<App> app = Application().build(AppContext{});
+  ASSERT_FALSE(app);
+  EXPECT_EQ(app.error().message, "cannot open the display");
+}
+
+}  // namespace
+}  // namespace host

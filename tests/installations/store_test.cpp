@@ -1,0 +1,260 @@
+#include "installations/store.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#include "installations_printer.h"
+
+namespace vqn_app_lib::installations {
+
+struct StoreTestAccess {
+  static void poison(Store& store) {
+    try {
+      const auto state = store.state_.lock();
+      throw std::runtime_error("holder failed");
+    } catch (const std::runtime_error&) {
+    }
+  }
+};
+
+namespace {
+
+namespace fs = std::filesystem;
+using List = std::vector<std::string>;
+
+const std::string one_entry_file =
+    "{\n"
+    "  \"list\": [\n"
+    "    \"https://a.example\"\n"
+    "  ],\n"
+    "  \"last\": \"https://a.example\",\n"
+    "  \"standard\": null\n"
+    "}";
+
+class StoreTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "vqn-store-test-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
+    folder_ = root_ / "data" / "de.morvanti.vqn";
+    file_ = folder_ / "installations.json";
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  void write_file(const std::string& content) {
+    fs::create_directories(folder_);
+    std::ofstream(file_, std::ios::binary) << content;
+  }
+  static std::string read(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    std::ostringstream content;
+    content << stream.rdbuf();
+    return content.str();
+  }
+  std::vector<std::string> folder_entries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  fs::path root_;
+  fs::path folder_;
+  fs::path file_;
+};
+
+TEST_F(StoreTest, FirstRememberCreatesTheFolderAndTheFile) {
+  Store store = Store::load(folder_);
+  EXPECT_EQ(store.path(), file_);
+  EXPECT_EQ(store.snapshot(), Installations{});
+  EXPECT_FALSE(fs::exists(folder_)) << "loading writes nothing";
+
+  EXPECT_EQ(store.remember("https://A.example/"), "https://a.example");
+  EXPECT_EQ(read(file_), one_entry_file);
+  EXPECT_EQ(folder_entries(), List{"installations.json"}) << "no temporary file stays behind";
+}
+
+TEST_F(StoreTest, WritesOnlyWhenTheDataChange) {
+  write_file(R"({"list":["https://a.example","https://b.example/t"],"last":"https://a.example"})");
+  Store store = Store::load(folder_);
+  fs::remove(file_);
+
+  const std::function<void()> unchanged[] = {
+      [&] { store.remember("https://a.example/"); },
+      [&] { store.set_last("https://a.example"); },
+      [&] { store.learn_handover(*url::Url::parse("https://b.example/t/tenant/handover"), "/t"); },
+      [&] { store.learn_handover(*url::Url::parse("data:text/plain,x"), "/t"); },
+      [&] { store.forget("https://nowhere.example"); },
+      [&] { store.set_standard(std::nullopt); },
+      [&] { store.set_standard("https://not-listed.example"); },
+      [&] { EXPECT_EQ(store.remember("ftp://a.example"), std::nullopt); },
+  };
+  for (const auto& operation : unchanged) {
+    operation();
+    EXPECT_FALSE(fs::exists(file_));
+  }
+}
+
+TEST_F(StoreTest, EveryChangeRewritesTheWholeFile) {
+  Store store = Store::load(folder_);
+  store.remember("https://a.example");
+  store.remember("https://b.example/app");
+  store.set_standard("https://a.example");
+  store.learn_handover(*url::Url::parse("https://c.example:8443/t/tenant/handover"), "/t/");
+  store.set_last("not even listed");
+  EXPECT_EQ(read(file_),
+            "{\n"
+            "  \"list\": [\n"
+            "    \"https://b.example/app\",\n"
+            "    \"https://a.example\",\n"
+            "    \"https://c.example:8443/t\"\n"
+            "  ],\n"
+            "  \"last\": \"not even listed\",\n"
+            "  \"standard\": \"https://a.example\"\n"
+            "}");
+
+  store.set_standard("https://unknown.example");
+  store.forget("https://b.example/app");
+  EXPECT_EQ(read(file_),
+            "{\n"
+            "  \"list\": [\n"
+            "    \"https://a.example\",\n"
+            "    \"https://c.example:8443/t\"\n"
+            "  ],\n"
+            "  \"last\": \"not even listed\",\n"
+            "  \"standard\": null\n"
+            "}");
+}
+
+TEST_F(StoreTest, LearnsTheBareOriginForAHandoverAtTheRoot) {
+  Store store = Store::load(folder_);
+  store.learn_handover(*url::Url::parse("https://t.example/tenant/handover?x=1"), "");
+  EXPECT_EQ(store.snapshot(), (Installations{List{"https://t.example"}, {}, {}}));
+}
+
+TEST_F(StoreTest, TakesOverWhatTheFileHoldsAndWritesTheObjectFormBack) {
+  struct Case {
+    std::string file;
+    Installations loaded;
+  };
+  const Case cases[] = {
+      {R"({"list":["https://a.example/"]})", {List{"https://a.example/"}, {}, {}}},
+      {R"([["https://a.example/"],"https://a.example/"])",
+       {List{"https://a.example/"}, "https://a.example/", {}}},
+      {R"([["https://a.example/"],null,"https://other.example"])",
+       {List{"https://a.example/"}, {}, "https://other.example"}},
+      {R"({"extra":[1],"list":["https://a.example/"],"standard":"https://other.example"})",
+       {List{"https://a.example/"}, {}, "https://other.example"}},
+  };
+  for (const auto& c : cases) {
+    write_file(c.file);
+    Store store = Store::load(folder_);
+    EXPECT_EQ(store.snapshot(), c.loaded) << c.file;
+
+    store.remember("https://b.example");
+    Installations expected = c.loaded;
+    expected.list.insert(expected.list.begin(), "https://b.example");
+    expected.last = "https://b.example";
+    EXPECT_EQ(read(file_), expected.to_pretty_json()) << c.file;
+  }
+}
+
+TEST_F(StoreTest, KeepsAnUnreadableFileBesideTheNewOneAtTheFirstWrite) {
+  const std::string broken = R"({"list":["https://a.example",]})";
+  write_file(broken);
+  std::ofstream(folder_ / "installations.json.unreadable") << "kept earlier";
+
+  Store store = Store::load(folder_);
+  EXPECT_EQ(store.snapshot(), Installations{});
+  EXPECT_EQ(read(file_), broken) << "loading touches nothing";
+
+  store.remember("https://a.example");
+  EXPECT_EQ(read(file_), one_entry_file);
+  EXPECT_EQ(read(folder_ / "installations.json.unreadable"), "kept earlier");
+  EXPECT_EQ(read(folder_ / "installations.json.unreadable-2"), broken);
+
+  store.remember("https://b.example");
+  EXPECT_EQ(folder_entries(), (List{"installations.json", "installations.json.unreadable",
+                                    "installations.json.unreadable-2"}))
+      << "only the file that was there at load is kept";
+}
+
+TEST_F(StoreTest, PoisonedLockKeepsRecordingButSnapshotsAnswerTheDefault) {
+  Store store = Store::load(folder_);
+  store.remember("https://a.example");
+  StoreTestAccess::poison(store);
+
+  EXPECT_EQ(store.snapshot(), Installations{});
+  EXPECT_EQ(store.remember("https://b.example"), "https://b.example");
+  EXPECT_EQ(read(file_), (Installations{List{"https://b.example", "https://a.example"}, "https://b.example", {}})
+                             .to_pretty_json());
+  EXPECT_EQ(store.snapshot(), Installations{});
+}
+
+TEST_F(StoreTest, WorksInMemoryWhenNothingCanBeWritten) {
+  fs::create_directories(root_);
+  std::ofstream(root_ / "data") << "a file where the folder belongs";
+  Store blocked = Store::load(folder_);
+  Store without_folder = Store::load(std::nullopt);
+  EXPECT_EQ(without_folder.path(), std::nullopt);
+
+  for (Store* store : {&blocked, &without_folder}) {
+    EXPECT_EQ(store->remember("https://a.example"), "https://a.example");
+    store->set_standard("https://a.example");
+    EXPECT_EQ(store->snapshot(), (Installations{List{"https://a.example"}, "https://a.example", "https://a.example"}));
+  }
+  EXPECT_EQ(read(root_ / "data"), "a file where the folder belongs");
+}
+
+TEST_F(StoreTest, ConcurrentChangesLeaveTheFileWithTheLastData) {
+  Store store = Store::load(folder_);
+  std::vector<std::thread> threads;
+  for (int thread = 0; thread < 4; ++thread) {
+    threads.emplace_back([&store, thread] {
+      for (int i = 0; i < 25; ++i) {
+        store.remember("https://t" + std::to_string(thread) + "-" + std::to_string(i) + ".example");
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+
+  const Installations data = store.snapshot();
+  EXPECT_EQ(data.list.size(), 100u);
+  EXPECT_EQ(read(file_), data.to_pretty_json());
+  EXPECT_EQ(folder_entries(), List{"installations.json"});
+}
+
+std::string random_bytes(std::size_t size) {
+  std::mt19937 generator(20260101);
+  std::uniform_int_distribution<int> byte(0, 255);
+  std::string bytes(size, '\0');
+  for (char& c : bytes) c = static_cast<char>(byte(generator));
+  return bytes;
+}
+
+TEST_F(StoreTest, HostileFilesGiveAnEmptyStore) {
+  const std::size_t fifty_megabytes = 50u << 20;
+  const std::string hostile[] = {
+      random_bytes(4096),
+      R"({"list":[")" + std::string(fifty_megabytes, 'a'),
+      std::string(1'000'000, '['),
+      "{\"list\":[\"https://a.example\xc0\xaf\"]}",
+  };
+  for (const auto& content : hostile) {
+    write_file(content);
+    Store store = Store::load(folder_);
+    EXPECT_EQ(store.snapshot(), Installations{}) << content.substr(0, 40);
+  }
+}
+
+}  // namespace
+}  // namespace vqn_app_lib::installations

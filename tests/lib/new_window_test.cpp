@@ -1,0 +1,41 @@
+#include "lib/new_window.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "store_fixture.h"
+
+namespace vqn_app_lib {
+namespace {
+
+class NewWindowTest : public StoreFixture {
+ protected:
+  NewWindowTest() { use_list({"https://a.example/app"}); }
+};
+
+TEST_F(NewWindowTest, OnlyPagesOfStoredInstallationsStayInTheWebView) {
+  const struct {
+    const char* target;
+    bool allowed;
+  } cases[] = {
+      {"https://a.example/app/report", true},
+      {"https://elsewhere.example/", false},
+      {"vqn://switch", false},
+      {"mailto:someone@example.com", false},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> opened;
+    const bool allowed = decide_new_window(parsed(c.target), store(), [&](const url::Url& address) {
+      opened.push_back(address.href());
+    });
+    EXPECT_EQ(allowed, c.allowed) << c.target;
+    EXPECT_EQ(opened, c.allowed ? std::vector<std::string>{}
+                                : std::vector<std::string>{parsed(c.target).href()})
+        << c.target;
+  }
+}
+
+}  // namespace
+}  // namespace vqn_app_lib

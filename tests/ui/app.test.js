@@ -1,0 +1,231 @@
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { arriveLink, commands, loadPage, settled } from './fake_page.js';
+
+const A = 'https://a.morvanti.de';
+const B = 'https://b.morvanti.de/kunde';
+const CODE = 'ab'.repeat(32);
+const PAIR_A = `pair?url=${encodeURIComponent(A)}&code=${CODE}`;
+const PAIR_B = `pair?url=${encodeURIComponent(B)}&code=${CODE}`;
+const INVALID_ADDRESS = 'Das ist keine gültige Adresse und kein gültiger Link aus vQN.';
+const INVALID_PAIRING = 'Der Link zum Verbinden ist ungültig. Erzeuge in vQN einen neuen.';
+const SCAN_FAILED = 'Scannen hat nicht geklappt. Erlaube den Kamerazugriff oder füge den Link ein.';
+
+// Answers of a shell with the given installations; pending links are taken one by one.
+function shell({ list = [], last = null, standard = null, pending = [], platform = 'windows', ...more } = {}) {
+  return {
+    installations: { list, last, standard },
+    app_info: { platform, version: '0.1.0' },
+    take_pending_link: () => pending.shift() ?? null,
+    remember_installation: ({ url }) => url,
+    set_standard_installation: null,
+    forget_installation: null,
+    ...more,
+  };
+}
+
+function rows(page) {
+  return page.elements.installations.children.map((item) => item.children);
+}
+
+async function submit(page, text) {
+  page.elements.address.value = text;
+  let prevented = false;
+  page.elements.add.dispatch('submit', { preventDefault: () => { prevented = true; } });
+  await settled();
+  assert.ok(prevented, 'the form must not be sent');
+}
+
+test('the start opens the standard, else the last, only without a link and only when listed', async () => {
+  const cases = [
+    { name: 'standard first', list: [A, B], last: A, standard: B, opens: B },
+    { name: 'last without standard', list: [A, B], last: B, opens: B },
+    { name: 'standard no longer listed', list: [A], last: A, standard: B, opens: A },
+    { name: 'neither listed', list: [A], last: B, standard: `${A}/` },
+    { name: 'empty list', list: [] },
+    { name: 'pending switch', list: [A], standard: A, pending: ['switch'] },
+    { name: 'switch in the fragment', list: [A], standard: A, fragment: 'switch' },
+    { name: 'pending pairing', list: [A], standard: A, pending: [PAIR_B], card: true },
+    { name: 'invalid pairing', list: [A], standard: A, fragment: 'pair?' },
+    { name: 'pending link before fragment', list: [A], standard: A, pending: ['switch'], fragment: PAIR_B },
+  ];
+  for (const { name, fragment = '', opens, card = false, ...installations } of cases) {
+    const page = await loadPage(shell(installations), fragment);
+    assert.deepEqual(page.replaced, opens ? [opens] : [], name);
+    assert.equal(page.elements.confirm.hidden, !card, name);
+    assert.equal(page.location.hash, '', name);
+    assert.deepEqual(commands(page), ['installations', 'app_info', 'take_pending_link'], name);
+    assert.equal(page.elements.version.textContent, 'Version 0.1.0', name);
+    assert.equal(rows(page).length, installations.list.length, name);
+  }
+});
+
+test('a link handed to the page shows the pairing card or the pairing error', async () => {
+  const card = await loadPage(shell({ list: [A], standard: A }), PAIR_B);
+  assert.equal(card.elements.confirm.hidden, false);
+  assert.equal(card.elements['confirm-host'].textContent, 'b.morvanti.de/kunde');
+  assert.equal(card.focused, card.elements['confirm-yes']);
+  assert.equal(card.elements.error.hidden, true);
+
+  const invalid = await loadPage(shell({ pending: [`pair?url=${encodeURIComponent(A)}&code=${CODE.toUpperCase()}`] }));
+  assert.equal(invalid.elements.confirm.hidden, true);
+  assert.equal(invalid.elements.error.hidden, false);
+  assert.equal(invalid.elements.error.textContent, INVALID_PAIRING);
+});
+
+test('the list draws open, star and remove buttons, and the hints follow its length', async () => {
+  const page = await loadPage(shell({ list: [A, B], standard: B, pending: ['switch'] }));
+  const [[openA, starA, removeA], [, starB, removeB]] = rows(page);
+  assert.deepEqual([openA.className, openA.type, openA.textContent], ['item', 'button', 'a.morvanti.de']);
+  assert.deepEqual(
+    [starA, starB].map((star) => [star.className, star.textContent, star.getAttribute('title'),
+      star.getAttribute('aria-pressed'), star.getAttribute('aria-label')]),
+    [
+      ['btn btn-ghost star', '☆', 'Beim Start öffnen', 'false', 'a.morvanti.de beim Start öffnen'],
+      ['btn btn-ghost star active', '★', 'Standard: öffnet beim Start', 'true', 'b.morvanti.de/kunde beim Start öffnen'],
+    ]);
+  assert.deepEqual([removeB.className, removeB.textContent, removeB.getAttribute('aria-label')],
+    ['btn btn-ghost', 'Entfernen', 'b.morvanti.de/kunde entfernen']);
+  assert.equal(page.elements.empty.hidden, true);
+  assert.equal(page.elements['standard-hint'].hidden, false);
+
+  const clicks = [
+    [starA, ['set_standard_installation', { url: A }]],
+    [starB, ['set_standard_installation', { url: null }]],
+    [removeA, ['forget_installation', { url: A }]],
+  ];
+  for (const [target, call] of clicks) {
+    page.calls.length = 0;
+    target.click();
+    await settled();
+    assert.deepEqual(page.calls, [call, ['installations', {}]]);
+    assert.deepEqual(page.replaced, []);
+  }
+
+  page.calls.length = 0;
+  openA.click();
+  await settled();
+  assert.deepEqual(page.calls, [['remember_installation', { url: A }]]);
+  assert.deepEqual(page.replaced, [A]);
+
+  const single = await loadPage(shell({ list: [A], pending: ['switch'] }));
+  assert.equal(single.elements.empty.hidden, true);
+  assert.equal(single.elements['standard-hint'].hidden, true);
+  const none = await loadPage(shell());
+  assert.equal(none.elements.empty.hidden, false);
+});
+
+test('a failed star call leaves the list as drawn', async () => {
+  const page = await loadPage(shell({
+    list: [A], pending: ['switch'], set_standard_installation: () => { throw new Error('refused'); },
+  }));
+  const before = page.elements.installations.children;
+  rows(page)[0][1].click();
+  await settled();
+  assert.deepEqual(commands(page).slice(3), ['set_standard_installation']);
+  assert.equal(page.elements.installations.children, before);
+  assert.equal(page.elements.error.hidden, true);
+});
+
+test('the card shows the latest pairing, opens it once, and drops it on Abbrechen', async () => {
+  const confirmed = await loadPage(shell({ pending: [PAIR_A, PAIR_B] }));
+  await arriveLink(confirmed, 'pair?ignored');
+  assert.equal(confirmed.elements['confirm-host'].textContent, 'b.morvanti.de/kunde');
+  confirmed.elements['confirm-yes'].click();
+  confirmed.elements['confirm-yes'].click();
+  await settled();
+  assert.deepEqual(commands(confirmed).filter((command) => command === 'remember_installation'),
+    ['remember_installation']);
+  assert.deepEqual(confirmed.calls.at(-1), ['remember_installation', { url: B }]);
+  assert.deepEqual(confirmed.replaced, [`${B}/app/pair#${CODE}`]);
+
+  const cancelled = await loadPage(shell({ pending: [PAIR_A] }));
+  cancelled.elements['confirm-no'].click();
+  cancelled.elements['confirm-yes'].click();
+  await settled();
+  assert.equal(cancelled.elements.confirm.hidden, true);
+  assert.deepEqual(cancelled.replaced, []);
+  assert.ok(!commands(cancelled).includes('remember_installation'));
+});
+
+test('a later link is taken from the shell, else from the fragment, which is then dropped', async () => {
+  const page = await loadPage(shell({ pending: ['switch'] }));
+  await arriveLink(page, PAIR_A);
+  assert.equal(page.elements['confirm-host'].textContent, 'a.morvanti.de');
+  assert.equal(page.location.hash, '');
+  assert.equal(commands(page).at(-1), 'take_pending_link');
+
+  const switched = await loadPage(shell({ list: [A], pending: ['switch', 'switch'] }));
+  await arriveLink(switched, PAIR_A);
+  assert.equal(switched.elements.confirm.hidden, true);
+  assert.deepEqual(switched.replaced, []);
+});
+
+test('typed input opens an address or a pairing link at once, or shows the address error', async () => {
+  const cases = [
+    [`  vqn.morvanti.de/  `, A.replace('a.', 'vqn.'), A.replace('a.', 'vqn.')],
+    [`vqn://${PAIR_B}`, B, `${B}/app/pair#${CODE}`],
+    [PAIR_B, B, `${B}/app/pair#${CODE}`],
+    ['pair?kein-link', 'https://pair', 'https://pair'],
+    ['vqn://switch', null],
+    ['javascript:alert(1)', null],
+    ['', null],
+  ];
+  for (const [input, remembered, opened] of cases) {
+    const page = await loadPage(shell({ pending: ['switch'] }));
+    page.elements.error.textContent = 'alt';
+    page.elements.error.hidden = false;
+    await submit(page, input);
+    assert.deepEqual(page.calls.slice(3), remembered ? [['remember_installation', { url: remembered }]] : [], input);
+    assert.deepEqual(page.replaced, remembered ? [opened] : [], input);
+    assert.equal(page.elements.error.textContent, remembered ? '' : INVALID_ADDRESS, input);
+    assert.equal(page.elements.error.hidden, Boolean(remembered), input);
+  }
+});
+
+test('the page opens after remember_installation whatever it answers, and stays when it fails', async () => {
+  const unanswered = await loadPage(shell({ pending: ['switch'], remember_installation: null }));
+  await submit(unanswered, A);
+  assert.deepEqual(unanswered.replaced, [A]);
+
+  const failing = await loadPage(shell({
+    pending: ['switch'], remember_installation: () => { throw new Error('no store'); },
+  }));
+  await submit(failing, A);
+  assert.deepEqual(failing.replaced, []);
+  assert.equal(failing.elements.error.hidden, true);
+});
+
+test('the scanner runs only on phones and reports failures except a cancelled scan', async () => {
+  const desktop = await loadPage(shell({ pending: ['switch'] }));
+  assert.equal(desktop.elements.scan.hidden, true);
+
+  const cases = [
+    ['scanned address', () => ({ content: A }), '', [A]],
+    ['scanned text', () => ({ content: 'vqn://switch' }), INVALID_ADDRESS, []],
+    ['closed by the user', () => { throw new Error('Scan Cancelled'); }, '', []],
+    ['no camera', () => { throw new Error('permission denied'); }, SCAN_FAILED, []],
+    ['failed remember', () => ({ content: A }), SCAN_FAILED, [], () => { throw new Error('x'); }],
+  ];
+  for (const [name, scan, error, replaced, remember = ({ url }) => url] of cases) {
+    const page = await loadPage(shell({
+      pending: ['switch'], platform: 'android', 'plugin:barcode-scanner|scan': scan, remember_installation: remember,
+    }));
+    assert.equal(page.elements.scan.hidden, false, name);
+    page.elements.error.textContent = 'alt';
+    page.elements.scan.click();
+    assert.equal(page.elements.scanner.hidden, false, name);
+    assert.ok(page.root.classes.has('scanning'), name);
+    await settled();
+    assert.deepEqual(page.calls[3], ['plugin:barcode-scanner|scan', { windowed: true, formats: ['QR_CODE'] }], name);
+    assert.equal(page.elements.error.textContent, error, name);
+    assert.deepEqual(page.replaced, replaced, name);
+    assert.equal(page.elements.scanner.hidden, true, name);
+    assert.ok(!page.root.classes.has('scanning'), name);
+  }
+
+  const cancelling = await loadPage(shell({ pending: ['switch'], platform: 'ios' }));
+  cancelling.elements['scan-cancel'].click();
+  await settled();
+  assert.equal(commands(cancelling).at(-1), 'plugin:barcode-scanner|cancel');
+});

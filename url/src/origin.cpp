@@ -1,0 +1,24 @@
+#include <url/url.h>
+
+namespace url {
+
+Origin Origin::tuple(std::string scheme, Host host, std::optional<std::uint16_t> port) {
+  Origin origin;
+  origin.tuple_ = Tuple{std::move(scheme), std::move(host), port};
+  return origin;
+}
+
+std::string Origin::serialize() const {
+  if (!tuple_) return "null";
+  std::string output = tuple_->scheme + "://" + serialize_host(tuple_->host);
+  if (tuple_->port) output += ":" + std::to_string(*tuple_->port);
+  return output;
+}
+
+bool same_origin(const Origin& a, const Origin& b) {
+  if (!a.tuple_ || !b.tuple_) return false;
+  return a.tuple_->scheme == b.tuple_->scheme && a.tuple_->host == b.tuple_->host &&
+         a.tuple_->port == b.tuple_->port;
+}
+
+}  // namespace url
