@@ -74,17 +74,19 @@ class App {
     this.pid = pid;
   }
 
-  // Calls a native command from the current page; resolves to {value} or {error: text}.
+  // Calls a native command from the current page, without arguments when `args` is undefined;
+  // resolves to {value} or {error: text}.
   invoke(command, args) {
     return this.session.executeAsync(
-      `const [command, args, done] = arguments;
+      `const [command, argsGiven, args, done] = arguments;
        const text = (e) => (typeof e === 'string' ? e : e && e.message !== undefined ? String(e.message) : String(e));
        try {
-         window.__HOST__.core.invoke(command, args).then((value) => done({ value }), (e) => done({ error: text(e) }));
+         const invoke = window.__HOST__.core.invoke;
+         (argsGiven ? invoke(command, args) : invoke(command)).then((value) => done({ value }), (e) => done({ error: text(e) }));
        } catch (e) {
          done({ error: 'invoke threw: ' + text(e) });
        }`,
-      [command, args],
+      [command, args !== undefined, args ?? null],
     );
   }
 

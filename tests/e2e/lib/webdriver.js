@@ -34,9 +34,7 @@ async function request(baseUrl, method, path, body, timeoutMs = REQUEST_TIMEOUT_
     throw new WebDriverError(command, response.status, 'invalid response', text.slice(0, 500));
   }
   const value = payload?.value;
-  if (!response.ok || (value && typeof value === 'object' && typeof value.error === 'string')) {
-    throw new WebDriverError(command, response.status, value?.error, value?.message ?? text.slice(0, 500));
-  }
+  if (!response.ok) throw new WebDriverError(command, response.status, value?.error, value?.message ?? text.slice(0, 500));
   return value;
 }
 
