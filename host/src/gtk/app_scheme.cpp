@@ -37,6 +37,9 @@ void serve(WebKitURISchemeRequest* request, const AppHandle& app) {
   webkit_uri_scheme_response_set_status(response, 200, "OK");
   webkit_uri_scheme_response_set_content_type(response, asset->mime_type.c_str());
   SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  // WebKit fetches module scripts of a local scheme as cross-origin
+  // requests: the local pages may read their own files, nobody else.
+  soup_message_headers_append(headers, "Access-Control-Allow-Origin", local_origin);
   if (asset->content_security_policy) {
     soup_message_headers_append(headers, "Content-Security-Policy",
                                 asset->content_security_policy->c_str());
