@@ -3,14 +3,15 @@
 // refused or failed call rejects the promise with the framework's text.
 (() => {
   if (window.__HOST__) return;
-  const invoke = async (command, args = {}) => {
+  // A call without arguments, undefined or null, sends an empty object.
+  const invoke = async (command, args) => {
     let response;
     try {
       response = await fetch('ipc://localhost/' + encodeURIComponent(command), {
         method: 'POST',
         // text/plain keeps the request simple: no preflight before each call.
         headers: { 'Content-Type': 'text/plain' },
-        body: JSON.stringify(args),
+        body: JSON.stringify(args ?? {}),
       });
     } catch (error) {
       throw 'bridge unreachable: ' + String(error);

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "gtk_accelerator.h"
 #include "host/menu.h"
 
 namespace host {
@@ -19,27 +20,62 @@ std::string lower(std::string_view text) {
 
 // Key names of the accelerator syntax (lower case) and their X key names.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 36> named_keys{{
-    {"left", "Left"},        {"right", "Right"},       {"up", "Up"},
-    {"down", "Down"},        {"arrowleft", "Left"},    {"arrowright", "Right"},
-    {"arrowup", "Up"},       {"arrowdown", "Down"},    {"enter", "Return"},
-    {"return", "Return"},    {"escape", "Escape"},     {"esc", "Escape"},
-    {"space", "space"},      {"tab", "Tab"},           {"backspace", "BackSpace"},
-    {"delete", "Delete"},    {"insert", "Insert"},     {"home", "Home"},
-    {"end", "End"},          {"pageup", "Page_Up"},    {"pagedown", "Page_Down"},
-    {"plus", "plus"},        {"minus", "minus"},       {"equal", "equal"},
-    {"comma", "comma"},      {"period", "period"},     {"slash", "slash"},
-    {"backslash", "backslash"}, {"semicolon", "semicolon"}, {"quote", "apostrophe"},
-    {"backquote", "grave"},  {"bracketleft", "bracketleft"}, {"bracketright", "bracketright"},
-    {"printscreen", "Print"}, {"capslock", "Caps_Lock"}, {"numlock", "Num_Lock"},
+    {"left", "Left"},
+    {"right", "Right"},
+    {"up", "Up"},
+    {"down", "Down"},
+    {"arrowleft", "Left"},
+    {"arrowright", "Right"},
+    {"arrowup", "Up"},
+    {"arrowdown", "Down"},
+    {"enter", "Return"},
+    {"return", "Return"},
+    {"escape", "Escape"},
+    {"esc", "Escape"},
+    {"space", "space"},
+    {"tab", "Tab"},
+    {"backspace", "BackSpace"},
+    {"delete", "Delete"},
+    {"insert", "Insert"},
+    {"home", "Home"},
+    {"end", "End"},
+    {"pageup", "Page_Up"},
+    {"pagedown", "Page_Down"},
+    {"plus", "plus"},
+    {"minus", "minus"},
+    {"equal", "equal"},
+    {"comma", "comma"},
+    {"period", "period"},
+    {"slash", "slash"},
+    {"backslash", "backslash"},
+    {"semicolon", "semicolon"},
+    {"quote", "apostrophe"},
+    {"backquote", "grave"},
+    {"bracketleft", "bracketleft"},
+    {"bracketright", "bracketright"},
+    {"printscreen", "Print"},
+    {"capslock", "Caps_Lock"},
+    {"numlock", "Num_Lock"},
 }};
 
 constexpr std::array<std::pair<char, std::string_view>, 12> punctuation_keys{{
-    {'=', "equal"}, {'-', "minus"}, {'+', "plus"}, {',', "comma"}, {'.', "period"},
-    {'/', "slash"}, {'\\', "backslash"}, {';', "semicolon"}, {'\'', "apostrophe"},
-    {'`', "grave"}, {'[', "bracketleft"}, {']', "bracketright"},
+    {'=', "equal"},
+    {'-', "minus"},
+    {'+', "plus"},
+    {',', "comma"},
+    {'.', "period"},
+    {'/', "slash"},
+    {'\\', "backslash"},
+    {';', "semicolon"},
+    {'\'', "apostrophe"},
+    {'`', "grave"},
+    {'[', "bracketleft"},
+    {']', "bracketright"},
 }};
 
-std::optional<std::string> key_name(std::string_view token) {
+}  // namespace
+
+std::optional<std::string> detail::x_key_name(std::string_view token) {
   if (token.size() == 1) {
     const unsigned char c = token[0];
     if (std::isalnum(c)) return std::string(1, static_cast<char>(std::tolower(c)));
@@ -59,6 +95,8 @@ std::optional<std::string> key_name(std::string_view token) {
   }
   return std::nullopt;
 }
+
+namespace {
 
 // Sets the modifier the token names; false when it names none.
 bool set_modifier(Accelerator& accelerator, std::string_view token) {
@@ -81,7 +119,8 @@ bool set_modifier(Accelerator& accelerator, std::string_view token) {
 std::vector<std::string_view> split_on_plus(std::string_view text) {
   std::vector<std::string_view> parts;
   std::size_t start = 0;
-  for (std::size_t plus = text.find('+'); plus != std::string_view::npos; plus = text.find('+', start)) {
+  for (std::size_t plus = text.find('+'); plus != std::string_view::npos;
+       plus = text.find('+', start)) {
     parts.push_back(text.substr(start, plus - start));
     start = plus + 1;
   }
@@ -111,11 +150,13 @@ Result<Accelerator> Accelerator::parse(std::string_view text) {
     return invalid("empty part");
   }
   for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
-    if (!set_modifier(accelerator, parts[i])) return invalid("unknown modifier \"" + std::string(parts[i]) + "\"");
+    if (!set_modifier(accelerator, parts[i]))
+      return invalid("unknown modifier \"" + std::string(parts[i]) + "\"");
   }
-  std::optional<std::string> key = key_name(parts.back());
-  if (!key) return invalid("unknown key \"" + std::string(parts.back()) + "\"");
-  accelerator.key = std::move(*key);
+  if (!detail::x_key_name(parts.back())) {
+    return invalid("unknown key \"" + std::string(parts.back()) + "\"");
+  }
+  accelerator.key = std::string(parts.back());
   return accelerator;
 }
 

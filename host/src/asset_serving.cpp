@@ -1,12 +1,11 @@
 #include "asset_serving.h"
 
+#include "host/page_policy.h"
 #include "percent_decode.h"
 
 #include <algorithm>
-#include <cctype>
 #include <array>
-#include <map>
-#include <sstream>
+#include <cctype>
 #include <utility>
 
 namespace host::detail {
@@ -14,37 +13,23 @@ namespace host::detail {
 namespace {
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 20> mime_types{{
-    {"html", "text/html"},      {"htm", "text/html"},          {"js", "text/javascript"},
-    {"mjs", "text/javascript"}, {"css", "text/css"},           {"json", "application/json"},
-    {"png", "image/png"},       {"jpg", "image/jpeg"},         {"jpeg", "image/jpeg"},
-    {"gif", "image/gif"},       {"svg", "image/svg+xml"},      {"ico", "image/vnd.microsoft.icon"},
-    {"webp", "image/webp"},     {"woff", "font/woff"},         {"woff2", "font/woff2"},
-    {"ttf", "font/ttf"},        {"txt", "text/plain"},         {"wasm", "application/wasm"},
+    {"html", "text/html"},       {"htm", "text/html"},       {"js", "text/javascript"},
+    {"mjs", "text/javascript"},  {"css", "text/css"},        {"json", "application/json"},
+    {"png", "image/png"},        {"jpg", "image/jpeg"},      {"jpeg", "image/jpeg"},
+    {"gif", "image/gif"},        {"svg", "image/svg+xml"},   {"ico", "image/vnd.microsoft.icon"},
+    {"webp", "image/webp"},      {"woff", "font/woff"},      {"woff2", "font/woff2"},
+    {"ttf", "font/ttf"},         {"txt", "text/plain"},      {"wasm", "application/wasm"},
     {"map", "application/json"}, {"xml", "application/xml"},
 }};
 
 std::string lower(std::string_view text) {
   std::string out(text);
-  std::ranges::transform(out, out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::ranges::transform(out, out.begin(),
+                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return out;
 }
 
-bool is_html(std::string_view path) {
-  return mime_type(path) == "text/html";
-}
-
-// Adds "'self'" unless there, then the sources, to a directive's source list.
-void extend_directive(std::string& sources, const std::vector<std::string>& additions) {
-  std::istringstream words(sources);
-  bool has_self = false;
-  for (std::string word; words >> word;) has_self = has_self || word == "'self'";
-  const auto append = [&](std::string_view source) {
-    if (!sources.empty()) sources += ' ';
-    sources += source;
-  };
-  if (!has_self) append("'self'");
-  for (const std::string& source : additions) append(source);
-}
+bool is_html(std::string_view path) { return mime_type(path) == "text/html"; }
 
 }  // namespace
 
@@ -63,7 +48,8 @@ std::string mime_type(std::string_view path) {
 std::vector<std::string> replace_nonce_placeholders(std::string& text, std::string_view placeholder,
                                                     const NonceSource& fresh_nonce) {
   std::vector<std::string> sources;
-  for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at)) {
+  for (std::size_t at = text.find(placeholder); at != std::string::npos;
+       at = text.find(placeholder, at)) {
     const std::string nonce = fresh_nonce();
     text.replace(at, placeholder.size(), nonce);
     at += nonce.size();
@@ -72,38 +58,28 @@ std::vector<std::string> replace_nonce_placeholders(std::string& text, std::stri
   return sources;
 }
 
-std::string policy_header(ContentSecurityPolicy policy, const std::vector<std::string>& script_sources,
-                          const std::vector<std::string>& style_sources) {
-  if (!script_sources.empty()) extend_directive(policy["script-src"], script_sources);
-  if (!style_sources.empty()) extend_directive(policy["style-src"], style_sources);
-  const std::map<std::string, std::string> ordered(policy.begin(), policy.end());
-  std::string header;
-  for (const auto& [directive, sources] : ordered) {
-    if (!header.empty()) header += "; ";
-    header += directive;
-    if (!sources.empty()) header += " " + sources;
-  }
-  return header;
-}
-
-std::optional<ServedAsset> serve_asset(const AssetProvider& assets, const ContentSecurityPolicy& policy,
-                                       std::string_view request_path, const NonceSource& fresh_nonce) {
+std::optional<ServedAsset> serve_asset(const AssetProvider& assets,
+                                       const ContentSecurityPolicy& policy,
+                                       std::string_view request_path,
+                                       const NonceSource& fresh_nonce) {
   std::string name = percent_decode(request_path).value_or(std::string(request_path));
   if (name.starts_with('/')) name.erase(0, 1);
   if (name.empty()) name = "index.html";
-  const std::array<std::string, 4> candidates{"/" + name, "/" + name + ".html", "/" + name + "/index.html",
-                                              "/index.html"};
+  const std::array<std::string, 4> candidates{"/" + name, "/" + name + ".html",
+                                              "/" + name + "/index.html", "/index.html"};
   for (const std::string& path : candidates) {
     std::optional<std::vector<std::uint8_t>> content = assets.get(path);
     if (!content) continue;
     ServedAsset asset{path, std::move(*content), mime_type(path), std::nullopt};
     if (is_html(path)) {
       std::string text(asset.body.begin(), asset.body.end());
-      std::vector<std::string> scripts = replace_nonce_placeholders(text, script_nonce_placeholder, fresh_nonce);
-      const std::vector<std::string> styles = replace_nonce_placeholders(text, style_nonce_placeholder, fresh_nonce);
-      for (std::string& digest : assets.digests(path)) scripts.push_back(std::move(digest));
+      const AddedSources scripts{
+          replace_nonce_placeholders(text, script_nonce_placeholder, fresh_nonce),
+          assets.digests(path)};
+      const AddedSources styles{
+          replace_nonce_placeholders(text, style_nonce_placeholder, fresh_nonce), {}};
       asset.body.assign(text.begin(), text.end());
-      asset.content_security_policy = policy_header(policy, scripts, styles);
+      asset.content_security_policy = policy_for_page(policy, scripts, styles);
     }
     return asset;
   }

@@ -1,6 +1,6 @@
 // What the local asset scheme answers for a request path: the file with its
 // fallbacks, its MIME type and, for HTML, the Content-Security-Policy header
-// with the page's script digests and fresh nonces added.
+// with the page's fresh nonces and script digests added.
 #pragma once
 
 #include <cstdint>
@@ -34,14 +34,11 @@ std::string mime_type(std::string_view path);
 std::vector<std::string> replace_nonce_placeholders(std::string& text, std::string_view placeholder,
                                                     const NonceSource& fresh_nonce);
 
-// The policy text: the configured directives in name order, "script-src" and
-// "style-src" gaining "'self'" and the given sources when there are any.
-std::string policy_header(ContentSecurityPolicy policy, const std::vector<std::string>& script_sources,
-                          const std::vector<std::string>& style_sources);
-
 // The empty path means "index.html"; a missing file falls back to path +
 // ".html", path + "/index.html", then "index.html". None when even that is missing.
-std::optional<ServedAsset> serve_asset(const AssetProvider& assets, const ContentSecurityPolicy& policy,
-                                       std::string_view request_path, const NonceSource& fresh_nonce);
+std::optional<ServedAsset> serve_asset(const AssetProvider& assets,
+                                       const ContentSecurityPolicy& policy,
+                                       std::string_view request_path,
+                                       const NonceSource& fresh_nonce);
 
 }  // namespace host::detail

@@ -16,6 +16,7 @@ struct BridgeCall {
   nlohmann::json args;
 };
 
-Result<BridgeCall> read_bridge_call(std::string_view method, std::string_view path, std::string_view body);
+Result<BridgeCall> read_bridge_call(std::string_view method, std::string_view path,
+                                    std::string_view body);
 
 }  // namespace host::detail

@@ -6,12 +6,14 @@
 
 namespace host::detail {
 
-std::optional<std::vector<std::string>> desktop_schemes(std::optional<std::string_view> settings_json) {
+std::optional<std::vector<std::string>> desktop_schemes(
+    std::optional<std::string_view> settings_json) {
   if (!settings_json) return std::nullopt;
   const nlohmann::json settings = nlohmann::json::parse(*settings_json, nullptr, false);
   if (!settings.is_object() || !settings.contains("desktop")) return std::nullopt;
   const nlohmann::json& desktop = settings["desktop"];
-  if (!desktop.is_object() || !desktop.contains("schemes") || !desktop["schemes"].is_array()) return std::nullopt;
+  if (!desktop.is_object() || !desktop.contains("schemes") || !desktop["schemes"].is_array())
+    return std::nullopt;
   std::vector<std::string> schemes;
   for (const nlohmann::json& scheme : desktop["schemes"]) {
     if (!scheme.is_string()) return std::nullopt;

@@ -12,7 +12,8 @@ namespace host::detail {
 
 // The desktop schemes of the "deep-link" settings; none when the settings
 // are missing or are not of the form {"desktop":{"schemes":[...]}}.
-std::optional<std::vector<std::string>> desktop_schemes(std::optional<std::string_view> settings_json);
+std::optional<std::vector<std::string>> desktop_schemes(
+    std::optional<std::string_view> settings_json);
 
 // The link of a start: exactly one argument after the program path, parsing
 // as a URL whose scheme is one of the schemes.

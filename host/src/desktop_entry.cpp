@@ -13,11 +13,20 @@ std::string escape_value(std::string_view text) {
   std::string out;
   for (char c : text) {
     switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\t': out += "\\t"; break;
-      case '\r': out += "\\r"; break;
-      default: out += c;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -32,7 +41,8 @@ std::string exec_argument(std::string_view executable) {
   for (char c : executable) {
     if (quote && escaped_in_quotes.find(c) != std::string_view::npos) argument += '\\';
     argument += c;
-    if (c == '%') argument += '%';  // a literal percent sign is doubled, else it reads as a field code
+    if (c == '%')
+      argument += '%';  // a literal percent sign is doubled, else it reads as a field code
   }
   if (quote) argument += '"';
   return escape_value(argument);
@@ -45,11 +55,16 @@ std::string desktop_entry(std::string_view name, std::string_view executable,
   // NoDisplay: the entry registers a link handler; it is no launcher of its own.
   return "[Desktop Entry]\n"
          "Type=Application\n"
-         "Name=" + escape_value(name) + "\n"
-         "Exec=" + exec_argument(executable) + " %u\n"
+         "Name=" +
+         escape_value(name) +
+         "\n"
+         "Exec=" +
+         exec_argument(executable) +
+         " %u\n"
          "Terminal=false\n"
          "NoDisplay=true\n"
-         "MimeType=" + mime_types + "\n";
+         "MimeType=" +
+         mime_types + "\n";
 }
 
 }  // namespace host::detail

@@ -1,11 +1,17 @@
-// An accelerator in the form GTK's accelerator parser reads.
+// Accelerators in the form GTK's accelerator parser reads.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "host/menu.h"
 
 namespace host::detail {
+
+// The X key name of a key of the accelerator syntax ("=" is "equal"), or
+// none for a key the syntax does not know.
+std::optional<std::string> x_key_name(std::string_view key);
 
 inline std::string gtk_accelerator(const Accelerator& accelerator) {
   std::string text;
@@ -13,7 +19,7 @@ inline std::string gtk_accelerator(const Accelerator& accelerator) {
   if (accelerator.shift) text += "<Shift>";
   if (accelerator.alt) text += "<Alt>";
   if (accelerator.super) text += "<Super>";
-  return text + accelerator.key;
+  return text + x_key_name(accelerator.key).value_or(accelerator.key);
 }
 
 }  // namespace host::detail

@@ -6,7 +6,8 @@ namespace host {
 
 class Invoke::Responder {
  public:
-  Responder(std::string command, Settle settle) : command_(std::move(command)), settle_(std::move(settle)) {}
+  Responder(std::string command, Settle settle)
+      : command_(std::move(command)), settle_(std::move(settle)) {}
   ~Responder() { settle(false, "command " + command_ + " ended without an answer"); }
 
   void settle(bool ok, std::string body) {
@@ -24,12 +25,18 @@ namespace {
 
 const char* type_name(const nlohmann::json& value) {
   switch (value.type()) {
-    case nlohmann::json::value_t::null: return "null";
-    case nlohmann::json::value_t::boolean: return "a boolean";
-    case nlohmann::json::value_t::string: return "a string";
-    case nlohmann::json::value_t::array: return "an array";
-    case nlohmann::json::value_t::object: return "an object";
-    default: return "a number";
+    case nlohmann::json::value_t::null:
+      return "null";
+    case nlohmann::json::value_t::boolean:
+      return "a boolean";
+    case nlohmann::json::value_t::string:
+      return "a string";
+    case nlohmann::json::value_t::array:
+      return "an array";
+    case nlohmann::json::value_t::object:
+      return "an object";
+    default:
+      return "a number";
   }
 }
 
@@ -41,14 +48,17 @@ const nlohmann::json* find_argument(const nlohmann::json& args, std::string_view
 
 }  // namespace
 
-Invoke::Invoke(AppHandle app, Window window, std::string command, nlohmann::json args, Settle settle)
+Invoke::Invoke(AppHandle app, Window window, std::string command, nlohmann::json args,
+               Settle settle)
     : app_(std::move(app)),
       window_(std::move(window)),
       command_(command),
       args_(std::make_shared<const nlohmann::json>(std::move(args))),
       responder_(std::make_shared<Responder>(std::move(command), std::move(settle))) {}
 
-void Invoke::resolve(std::string json_text) const { responder_->settle(true, std::move(json_text)); }
+void Invoke::resolve(std::string json_text) const {
+  responder_->settle(true, std::move(json_text));
+}
 
 void Invoke::reject(std::string text) const { responder_->settle(false, std::move(text)); }
 
@@ -67,7 +77,8 @@ Result<std::optional<std::string>> Invoke::optional_string(std::string_view key)
   if (value == nullptr || value->is_null()) return std::optional<std::string>();
   if (!value->is_string()) {
     return Error{"argument `" + std::string(key) + "` of command `" + command_ +
-                 "` has the wrong type: found " + type_name(*value) + ", expected a string or null"};
+                 "` has the wrong type: found " + type_name(*value) +
+                 ", expected a string or null"};
   }
   return std::optional<std::string>(value->get<std::string>());
 }

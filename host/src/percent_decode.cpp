@@ -21,5 +21,4 @@ std::optional<std::string> percent_decode(std::string_view text) {
   return out;
 }
 
-
 }  // namespace host::detail

@@ -17,6 +17,7 @@ struct Caller {
 // "plugin:" commands need a fitting grant; other commands (the app's own)
 // pass unchecked from local pages and need a grant from any other page.
 // Refused: "Command <name> not allowed by ACL".
-Status check_permission(const PermissionTable& table, std::string_view command, const Caller& caller);
+Status check_permission(const PermissionTable& table, std::string_view command,
+                        const Caller& caller);
 
 }  // namespace host::detail

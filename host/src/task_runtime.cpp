@@ -36,9 +36,8 @@ void work_loop(const std::shared_ptr<TaskRuntime::Shared>& pool) {
   current_pool = pool;
   std::unique_lock lock(pool->mutex);
   for (;;) {
-    pool->wake.wait(lock, [&] {
-      return pool->stopping || !pool->queue.empty() || pool->running > pool->size;
-    });
+    pool->wake.wait(
+        lock, [&] { return pool->stopping || !pool->queue.empty() || pool->running > pool->size; });
     // A worker back from a wait made the pool too large: one leaves.
     if (pool->running > pool->size || (pool->queue.empty() && pool->stopping)) {
       --pool->running;

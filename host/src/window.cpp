@@ -21,11 +21,13 @@ WebView::WebView(std::string label, std::shared_ptr<WindowEngine> engine)
     : label_(std::move(label)), engine_(std::move(engine)) {}
 
 Status WebView::navigate(const url::Url& target) const {
-  return on_owner_thread(engine_, [href = target.href()](WindowEngine& e) { return e.navigate(href); });
+  return on_owner_thread(engine_,
+                         [href = target.href()](WindowEngine& e) { return e.navigate(href); });
 }
 
 Status WebView::eval(std::string script) const {
-  return on_owner_thread(engine_, [script = std::move(script)](WindowEngine& e) { return e.eval(script); });
+  return on_owner_thread(engine_,
+                         [script = std::move(script)](WindowEngine& e) { return e.eval(script); });
 }
 
 Status WebView::reload() const {
@@ -37,7 +39,8 @@ Status WebView::set_zoom(double factor) const {
 }
 
 Status WebView::set_cookie(Cookie cookie) const {
-  return on_owner_thread(engine_, [cookie = std::move(cookie)](WindowEngine& e) { return e.set_cookie(cookie); });
+  return on_owner_thread(
+      engine_, [cookie = std::move(cookie)](WindowEngine& e) { return e.set_cookie(cookie); });
 }
 
 Window::Window(std::string label, std::shared_ptr<WindowEngine> engine)

@@ -17,7 +17,8 @@ class AssetsFixture : public ::testing::Test {
     stream.resize(BrotliEncoderMaxCompressedSize(content.size()) + 16);
     std::size_t size = stream.size();
     BrotliEncoderCompress(BROTLI_DEFAULT_QUALITY, 22, BROTLI_MODE_GENERIC, content.size(),
-                          reinterpret_cast<const std::uint8_t*>(content.data()), &size, stream.data());
+                          reinterpret_cast<const std::uint8_t*>(content.data()), &size,
+                          stream.data());
     stream.resize(size);
   }
 
@@ -30,9 +31,12 @@ class AssetsFixture : public ::testing::Test {
     return AssetProvider(std::move(table));
   }
 
-  static std::string text(const ServedAsset& asset) { return {asset.body.begin(), asset.body.end()}; }
+  static std::string text(const ServedAsset& asset) {
+    return {asset.body.begin(), asset.body.end()};
+  }
 
-  ContentSecurityPolicy policy{{"default-src", "'self'"}, {"connect-src", "ipc: http://ipc.localhost"}};
+  ContentSecurityPolicy policy{{"default-src", "'self'"},
+                               {"connect-src", "ipc: http://ipc.localhost"}};
   NonceSource counting_nonce = [n = 0]() mutable { return std::to_string(++n); };
 
  private:
@@ -46,9 +50,14 @@ TEST_F(AssetsFixture, FallsBackToHtmlSiblingsAndTheIndex) {
   add("/app.js", "code");
   const AssetProvider assets = provider();
   const std::pair<const char*, const char*> cases[] = {
-      {"/", "/index.html"},         {"", "/index.html"},         {"/index.html", "/index.html"},
-      {"/about", "/about.html"},    {"/docs", "/docs/index.html"}, {"/app.js", "/app.js"},
-      {"/no/such/file", "/index.html"}, {"/%61pp.js", "/app.js"},
+      {"/", "/index.html"},
+      {"", "/index.html"},
+      {"/index.html", "/index.html"},
+      {"/about", "/about.html"},
+      {"/docs", "/docs/index.html"},
+      {"/app.js", "/app.js"},
+      {"/no/such/file", "/index.html"},
+      {"/%61pp.js", "/app.js"},
   };
   for (const auto& [request, served] : cases) {
     std::optional<ServedAsset> asset = serve_asset(assets, policy, request, counting_nonce);
@@ -65,7 +74,8 @@ TEST_F(AssetsFixture, NothingWhenEvenTheIndexIsMissingOrBroken) {
 TEST_F(AssetsFixture, HtmlCarriesThePolicyWithSelfAndThePageDigests) {
   add("/index.html", "<script src=app.js></script>");
   add("/app.js", "code");
-  const AssetProvider assets = provider({"'sha256-A'", "'sha256-B'"}, {{"/index.html", {"'sha256-C'"}}});
+  const AssetProvider assets =
+      provider({"'sha256-A'", "'sha256-B'"}, {{"/index.html", {"'sha256-C'"}}});
 
   std::optional<ServedAsset> page = serve_asset(assets, policy, "/", counting_nonce);
   ASSERT_TRUE(page);
@@ -88,9 +98,11 @@ TEST_F(AssetsFixture, EachNoncePlaceholderGetsAFreshNonceInPageAndPolicy) {
   policy["script-src"] = "'self' https://cdn.example";
   policy["style-src"] = "'unsafe-inline'";
 
-  std::optional<ServedAsset> page = serve_asset(provider({"'sha256-A'"}), policy, "/", counting_nonce);
+  std::optional<ServedAsset> page =
+      serve_asset(provider({"'sha256-A'"}), policy, "/", counting_nonce);
   ASSERT_TRUE(page);
-  EXPECT_EQ(text(*page), "<script nonce=1></script><script nonce=2></script><style nonce=3></style>");
+  EXPECT_EQ(text(*page),
+            "<script nonce=1></script><script nonce=2></script><style nonce=3></style>");
   EXPECT_EQ(page->content_security_policy,
             "connect-src ipc: http://ipc.localhost; default-src 'self'; "
             "script-src 'self' https://cdn.example 'nonce-1' 'nonce-2' 'sha256-A'; "
@@ -101,7 +113,8 @@ TEST_F(AssetsFixture, APageWithoutDigestsOrNoncesKeepsTheConfiguredPolicy) {
   add("/index.html", "plain");
   std::optional<ServedAsset> page = serve_asset(provider(), policy, "/", counting_nonce);
   ASSERT_TRUE(page);
-  EXPECT_EQ(page->content_security_policy, "connect-src ipc: http://ipc.localhost; default-src 'self'");
+  EXPECT_EQ(page->content_security_policy,
+            "connect-src ipc: http://ipc.localhost; default-src 'self'");
 }
 
 TEST(MimeType, ByExtensionIgnoringCase) {

@@ -6,7 +6,8 @@ namespace host::detail {
 namespace {
 
 TEST(BridgeCall, ReadsTheDecodedCommandAndTheArgumentObject) {
-  Result<BridgeCall> call = read_bridge_call("POST", "/plugin%3Aopener%7Copen_url", R"({"url":"https://a.example"})");
+  Result<BridgeCall> call =
+      read_bridge_call("POST", "/plugin%3Aopener%7Copen_url", R"({"url":"https://a.example"})");
   ASSERT_TRUE(call) << call.error().message;
   EXPECT_EQ(call.value().command, "plugin:opener|open_url");
   EXPECT_EQ(call.value().args, nlohmann::json({{"url", "https://a.example"}}));
@@ -23,9 +24,12 @@ TEST(BridgeCall, RefusesMalformedCalls) {
       {"GET", "/app_info", "{}", "malformed bridge call: method GET instead of POST"},
       {"POST", "/", "{}", "malformed bridge call: no command"},
       {"POST", "/app%zzinfo", "{}", "malformed bridge call: no command"},
-      {"POST", "/app_info", "", "malformed bridge call: the arguments of app_info are not a JSON object"},
-      {"POST", "/app_info", "[1]", "malformed bridge call: the arguments of app_info are not a JSON object"},
-      {"POST", "/app_info", "{\"url\":", "malformed bridge call: the arguments of app_info are not a JSON object"},
+      {"POST", "/app_info", "",
+       "malformed bridge call: the arguments of app_info are not a JSON object"},
+      {"POST", "/app_info", "[1]",
+       "malformed bridge call: the arguments of app_info are not a JSON object"},
+      {"POST", "/app_info",
+       "{\"url\":", "malformed bridge call: the arguments of app_info are not a JSON object"},
   };
   for (const Case& c : cases) {
     Result<BridgeCall> call = read_bridge_call(c.method, c.path, c.body);

@@ -10,11 +10,14 @@ using ::testing::ElementsAre;
 using ::testing::Optional;
 
 TEST(DesktopSchemes, ReadsTheDesktopSchemesOfTheSettings) {
-  EXPECT_THAT(desktop_schemes(R"({"desktop":{"schemes":["vqn"]},"mobile":[{"appLink":false,"scheme":["vqn"]}]})"),
-              Optional(ElementsAre("vqn")));
+  EXPECT_THAT(
+      desktop_schemes(
+          R"({"desktop":{"schemes":["vqn"]},"mobile":[{"appLink":false,"scheme":["vqn"]}]})"),
+      Optional(ElementsAre("vqn")));
   EXPECT_THAT(desktop_schemes(R"({"desktop":{"schemes":[]}})"), Optional(ElementsAre()));
-  for (const char* broken : {"", "[]", "{}", R"({"desktop":[]})", R"({"desktop":{"schemes":"vqn"}})",
-                             R"({"desktop":{"schemes":["vqn",1]}})"}) {
+  for (const char* broken :
+       {"", "[]", "{}", R"({"desktop":[]})", R"({"desktop":{"schemes":"vqn"}})",
+        R"({"desktop":{"schemes":["vqn",1]}})"}) {
     EXPECT_EQ(desktop_schemes(broken), std::nullopt) << broken;
   }
   EXPECT_EQ(desktop_schemes(std::nullopt), std::nullopt);

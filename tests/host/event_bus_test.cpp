@@ -19,7 +19,8 @@ TEST(Events, ListenersOfTheNameRunAtOnceOnTheEmittingThreadInOrder) {
     listener_thread = std::this_thread::get_id();
   });
   app.listen("other", [&](const Event& event) { heard.push_back("other " + event.payload); });
-  app.listen("deep-link://new-url", [&](const Event& event) { heard.push_back("second " + event.name); });
+  app.listen("deep-link://new-url",
+             [&](const Event& event) { heard.push_back("second " + event.name); });
 
   std::thread emitter([&] { app.emit("deep-link://new-url", R"(["vqn://switch"])"); });
   const std::thread::id emitter_id = emitter.get_id();

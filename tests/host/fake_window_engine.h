@@ -19,9 +19,13 @@ class FakeWindowEngine : public WindowEngine {
   Status eval(const std::string& script) override { return record("eval " + script); }
   Status reload() override { return record("reload"); }
   Status set_zoom(double factor) override { return record("zoom " + std::to_string(factor)); }
-  Status set_cookie(const Cookie& cookie) override { return record("cookie " + cookie.name + "=" + cookie.value); }
+  Status set_cookie(const Cookie& cookie) override {
+    return record("cookie " + cookie.name + "=" + cookie.value + " for " + cookie.domain);
+  }
   Result<bool> is_fullscreen() const override { return false; }
-  Status set_fullscreen(bool on) override { return record(on ? "fullscreen on" : "fullscreen off"); }
+  Status set_fullscreen(bool on) override {
+    return record(on ? "fullscreen on" : "fullscreen off");
+  }
   Status unminimize() override { return record("unminimize"); }
   Status set_focus() override { return record("focus"); }
 

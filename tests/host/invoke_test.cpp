@@ -15,8 +15,10 @@ struct Answer {
 class InvokeFixture : public ::testing::Test {
  protected:
   Invoke call(std::string command, nlohmann::json args) {
-    return Invoke(app, Window("main", std::make_shared<FakeWindowEngine>()), std::move(command), std::move(args),
-                  [this](bool ok, std::string body) { answers.push_back({ok, std::move(body)}); });
+    return Invoke(app, Window("main", std::make_shared<FakeWindowEngine>()), std::move(command),
+                  std::move(args), [this](bool ok, std::string body) {
+                    answers.push_back({ok, std::move(body)});
+                  });
   }
 
   AppHandle app = AppHandle::headless(AppContext{});
@@ -50,24 +52,28 @@ TEST_F(InvokeFixture, ACallNobodyAnswersIsRejectedWhenItsLastCopyGoes) {
 }
 
 TEST_F(InvokeFixture, ArgumentReadersNameTheArgumentAndTheCommand) {
-  const Invoke invoke = call("set_standard_installation",
-                             {{"url", "https://a.example"}, {"none", nullptr}, {"number", 5}, {"list", {1}}});
+  const Invoke invoke =
+      call("set_standard_installation",
+           {{"url", "https://a.example"}, {"none", nullptr}, {"number", 5}, {"list", {1}}});
 
   EXPECT_EQ(invoke.required_string("url").value(), "https://a.example");
   EXPECT_EQ(invoke.required_string("missing").error().message,
             "argument `missing` of command `set_standard_installation` is missing");
   EXPECT_EQ(invoke.required_string("none").error().message,
-            "argument `none` of command `set_standard_installation` has the wrong type: found null, expected a string");
+            "argument `none` of command `set_standard_installation` has the wrong type: found "
+            "null, expected a string");
   EXPECT_EQ(invoke.required_string("number").error().message,
-            "argument `number` of command `set_standard_installation` has the wrong type: found a number, "
+            "argument `number` of command `set_standard_installation` has the wrong type: found a "
+            "number, "
             "expected a string");
 
   EXPECT_EQ(invoke.optional_string("url").value(), "https://a.example");
   EXPECT_EQ(invoke.optional_string("missing").value(), std::nullopt);
   EXPECT_EQ(invoke.optional_string("none").value(), std::nullopt);
-  EXPECT_EQ(invoke.optional_string("list").error().message,
-            "argument `list` of command `set_standard_installation` has the wrong type: found an array, "
-            "expected a string or null");
+  EXPECT_EQ(
+      invoke.optional_string("list").error().message,
+      "argument `list` of command `set_standard_installation` has the wrong type: found an array, "
+      "expected a string or null");
 }
 
 TEST_F(InvokeFixture, AStateThatIsNotRegisteredNamesTheArgument) {

@@ -15,7 +15,8 @@ PermissionTable table_granting_main_local_pages(std::initializer_list<const char
 }
 
 TEST(PermissionCheck, GrantsFitByPageAndWindowLabel) {
-  const PermissionTable table = table_granting_main_local_pages({"plugin:window|title", "plugin:event|listen"});
+  const PermissionTable table =
+      table_granting_main_local_pages({"plugin:window|title", "plugin:event|listen"});
   const Caller start_page{true, "main", "main"};
   const Caller installation_page{false, "main", "main"};
   const Caller other_window{true, "mainly", "mainly"};
@@ -41,9 +42,11 @@ TEST(PermissionCheck, GrantsFitByPageAndWindowLabel) {
   };
   for (const Case& c : cases) {
     Status status = check_permission(table, c.command, c.caller);
-    EXPECT_EQ(status.ok(), c.allowed) << c.command << " local=" << c.caller.local << " " << c.caller.window_label;
+    EXPECT_EQ(status.ok(), c.allowed)
+        << c.command << " local=" << c.caller.local << " " << c.caller.window_label;
     if (!status) {
-      EXPECT_EQ(status.error().message, std::string("Command ") + c.command + " not allowed by ACL");
+      EXPECT_EQ(status.error().message,
+                std::string("Command ") + c.command + " not allowed by ACL");
     }
   }
 }
@@ -52,10 +55,13 @@ TEST(PermissionCheck, AWebViewPatternAlsoFitsAndARemoteGrantFitsOnlyRemotePages)
   PermissionTable table;
   table.allowed["plugin:webview|webview_size"].push_back(
       CommandGrant{ExecutionContext::local, {}, {*GlobPattern::compile("view-*")}});
-  table.allowed["app_info"].push_back(CommandGrant{ExecutionContext::remote, {*GlobPattern::compile("main")}, {}});
+  table.allowed["app_info"].push_back(
+      CommandGrant{ExecutionContext::remote, {*GlobPattern::compile("main")}, {}});
 
-  EXPECT_TRUE(check_permission(table, "plugin:webview|webview_size", Caller{true, "main", "view-1"}));
-  EXPECT_FALSE(check_permission(table, "plugin:webview|webview_size", Caller{false, "main", "view-1"}));
+  EXPECT_TRUE(
+      check_permission(table, "plugin:webview|webview_size", Caller{true, "main", "view-1"}));
+  EXPECT_FALSE(
+      check_permission(table, "plugin:webview|webview_size", Caller{false, "main", "view-1"}));
   EXPECT_TRUE(check_permission(table, "app_info", Caller{false, "main", "main"}));
 }
 

@@ -32,13 +32,14 @@ TEST(Window, ElsewhereOperationsArePostedAndOnlyReportThat) {
   Cookie cookie;
   cookie.name = "vqn_app";
   cookie.value = "windows/0.1.0";
+  cookie.domain = "a.example";
   EXPECT_TRUE(window.webview().set_cookie(cookie));
   EXPECT_TRUE(window.unminimize());
   EXPECT_TRUE(window.webview().navigate(*url::Url::parse("app://localhost/index.html#switch")));
   EXPECT_THAT(engine->calls, IsEmpty());
 
   engine->run_posted();
-  EXPECT_THAT(engine->calls, ElementsAre("cookie vqn_app=windows/0.1.0", "unminimize",
+  EXPECT_THAT(engine->calls, ElementsAre("cookie vqn_app=windows/0.1.0 for a.example", "unminimize",
                                          "navigate app://localhost/index.html#switch"));
 }
 

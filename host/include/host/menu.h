@@ -23,7 +23,7 @@ struct Accelerator {
   bool shift = false;
   bool alt = false;
   bool super = false;
-  std::string key;  // the key's X key name: "o", "equal", "Left", "F5"
+  std::string key;  // the key as written: "O", "=", "Left", "F5"
 
   static Result<Accelerator> parse(std::string_view text);
   bool operator==(const Accelerator&) const = default;
@@ -65,8 +65,10 @@ struct Separator {};
 
 using MenuEntry = std::variant<MenuItem, PredefinedMenuItem, Separator>;
 
+// A disabled submenu disables all of its items.
 struct Submenu {
   std::string label;
+  bool enabled = true;
   std::vector<MenuEntry> entries;
 };
 

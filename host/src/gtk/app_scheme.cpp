@@ -18,7 +18,8 @@ void serve(WebKitURISchemeRequest* request, const AppHandle& app) {
   const std::string_view address = webkit_uri_scheme_request_get_uri(request);
   const std::string origin = local_origin;
   if (context.assets && (address == origin || address.starts_with(origin + "/"))) {
-    asset = serve_asset(*context.assets, context.config.csp, webkit_uri_scheme_request_get_path(request), fresh_nonce);
+    asset = serve_asset(*context.assets, context.config.csp,
+                        webkit_uri_scheme_request_get_path(request), fresh_nonce);
   }
   if (!asset) {
     GError* error = g_error_new(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "no such file: %s",
@@ -36,8 +37,12 @@ void serve(WebKitURISchemeRequest* request, const AppHandle& app) {
   webkit_uri_scheme_response_set_status(response, 200, "OK");
   webkit_uri_scheme_response_set_content_type(response, asset->mime_type.c_str());
   SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  // WebKit fetches module scripts of a local scheme as cross-origin
+  // requests: the local pages may read their own files, nobody else.
+  soup_message_headers_append(headers, "Access-Control-Allow-Origin", local_origin);
   if (asset->content_security_policy) {
-    soup_message_headers_append(headers, "Content-Security-Policy", asset->content_security_policy->c_str());
+    soup_message_headers_append(headers, "Content-Security-Policy",
+                                asset->content_security_policy->c_str());
   }
   webkit_uri_scheme_response_set_http_headers(response, headers);
   webkit_uri_scheme_request_finish_with_response(request, response);

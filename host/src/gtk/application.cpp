@@ -68,7 +68,8 @@ Result<GRef<GtkApplication>> create_application(const std::string& identifier) {
     return Error{"\"" + identifier + "\" is no valid application identifier"};
   }
   return GRef<GtkApplication>::adopt(gtk_application_new(
-      identifier.c_str(), GApplicationFlags(G_APPLICATION_HANDLES_COMMAND_LINE | G_APPLICATION_NON_UNIQUE)));
+      identifier.c_str(),
+      GApplicationFlags(G_APPLICATION_HANDLES_COMMAND_LINE | G_APPLICATION_NON_UNIQUE)));
 }
 
 }  // namespace
@@ -129,7 +130,8 @@ Application& Application::setup(SetupHook hook) {
 Result<App> Application::build(AppContext context) && {
   if (!gtk_init_check(nullptr, nullptr)) {
     const char* display = g_getenv("DISPLAY");
-    return Error{std::string("cannot open the display") + (display != nullptr ? std::string(" ") + display : "")};
+    return Error{std::string("cannot open the display") +
+                 (display != nullptr ? std::string(" ") + display : "")};
   }
   Result<GRef<GtkApplication>> application = create_application(context.config.identifier);
   if (!application) return application.error();
@@ -152,8 +154,9 @@ Result<App> Application::build(AppContext context) && {
     }
   });
   connect<int(GApplication*, GApplicationCommandLine*)>(
-      gapp, "command-line",
-      [app](GApplication*, GApplicationCommandLine* command_line) { return on_command_line(app, command_line); });
+      gapp, "command-line", [app](GApplication*, GApplicationCommandLine* command_line) {
+        return on_command_line(app, command_line);
+      });
 
   // The framework's own parts, then the menu, then the services in order.
   ui->web_context = create_web_context(app);
@@ -183,7 +186,8 @@ void App::run() {
 
 void AppHandle::exit() const {
   if (!core_->ui) return;
-  run_on_main_thread([ui = core_->ui] { g_application_quit(G_APPLICATION(ui->application.get())); });
+  run_on_main_thread(
+      [ui = core_->ui] { g_application_quit(G_APPLICATION(ui->application.get())); });
 }
 
 }  // namespace host

@@ -13,14 +13,17 @@ constexpr const char* bridge_scheme = "ipc";
 
 // Answers the page: the JSON answer with 200, a rejection text with 400;
 // either way readable by the calling origin only.
-void finish(WebKitURISchemeRequest* request, const std::string& origin, bool ok, const std::string& body) {
+void finish(WebKitURISchemeRequest* request, const std::string& origin, bool ok,
+            const std::string& body) {
   GBytes* bytes = g_bytes_new(body.data(), body.size());
   GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
   g_bytes_unref(bytes);
-  WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, static_cast<gssize>(body.size()));
+  WebKitURISchemeResponse* response =
+      webkit_uri_scheme_response_new(stream, static_cast<gssize>(body.size()));
   g_object_unref(stream);
   webkit_uri_scheme_response_set_status(response, ok ? 200 : 400, nullptr);
-  webkit_uri_scheme_response_set_content_type(response, ok ? "application/json" : "text/plain; charset=utf-8");
+  webkit_uri_scheme_response_set_content_type(
+      response, ok ? "application/json" : "text/plain; charset=utf-8");
   SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
   soup_message_headers_append(headers, "Access-Control-Allow-Origin", origin.c_str());
   webkit_uri_scheme_response_set_http_headers(response, headers);
@@ -44,17 +47,20 @@ std::string read_body(WebKitURISchemeRequest* request) {
 void handle(WebKitURISchemeRequest* request, const AppHandle& app) {
   SoupMessageHeaders* headers = webkit_uri_scheme_request_get_http_headers(request);
   // The engine sets Origin; a page cannot forge it. Nothing in the body counts.
-  const char* origin_header = headers != nullptr ? soup_message_headers_get_one(headers, "Origin") : nullptr;
+  const char* origin_header =
+      headers != nullptr ? soup_message_headers_get_one(headers, "Origin") : nullptr;
   const std::string origin = origin_header != nullptr ? origin_header : "null";
   const auto answer = [&](bool ok, const std::string& body) { finish(request, origin, ok, body); };
 
-  Result<BridgeCall> call = read_bridge_call(webkit_uri_scheme_request_get_http_method(request),
-                                             webkit_uri_scheme_request_get_path(request), read_body(request));
+  Result<BridgeCall> call =
+      read_bridge_call(webkit_uri_scheme_request_get_http_method(request),
+                       webkit_uri_scheme_request_get_path(request), read_body(request));
   if (!call) return answer(false, call.error().message);
   const std::string& command = call.value().command;
 
   // Only windows of the window builder carry the bridge; no other web view gets a grant.
-  std::shared_ptr<GtkWindowEngine> engine = GtkWindowEngine::of_view(webkit_uri_scheme_request_get_web_view(request));
+  std::shared_ptr<GtkWindowEngine> engine =
+      GtkWindowEngine::of_view(webkit_uri_scheme_request_get_web_view(request));
   if (!engine) return answer(false, "Command " + command + " not allowed by ACL");
   const Caller caller{origin == local_origin, engine->label(), engine->label()};
   if (Status allowed = check_permission(app.context().permissions, command, caller); !allowed) {

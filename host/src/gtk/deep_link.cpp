@@ -40,8 +40,8 @@ Status DeepLink::setup(const AppHandle& app) {
   impl_ = std::make_shared<Impl>(app);
   const auto& plugins = app.context().config.plugins;
   auto settings = plugins.find("deep-link");
-  impl_->schemes = detail::desktop_schemes(settings == plugins.end() ? std::nullopt
-                                                                      : std::optional<std::string_view>(settings->second));
+  impl_->schemes = detail::desktop_schemes(
+      settings == plugins.end() ? std::nullopt : std::optional<std::string_view>(settings->second));
   handle_arguments(detail::process_arguments());
   return {};
 }
@@ -59,13 +59,17 @@ Status DeepLink::register_all() const {
   const std::optional<std::filesystem::path> executable = detail::current_executable();
   if (!executable) return Error{"the path of the running executable cannot be determined"};
   const AppContext& context = impl_->app.context();
-  const std::filesystem::path folder = std::filesystem::path(g_get_user_data_dir()) / "applications";
+  const std::filesystem::path folder =
+      std::filesystem::path(g_get_user_data_dir()) / "applications";
   const std::string desktop_id = context.config.identifier + ".desktop";
   const std::string file = (folder / desktop_id).string();
-  if (g_mkdir_with_parents(folder.c_str(), 0700) != 0) return Error{"cannot create " + folder.string()};
-  const std::string entry = detail::desktop_entry(context.config.product_name, executable->string(), *impl_->schemes);
+  if (g_mkdir_with_parents(folder.c_str(), 0700) != 0)
+    return Error{"cannot create " + folder.string()};
+  const std::string entry =
+      detail::desktop_entry(context.config.product_name, executable->string(), *impl_->schemes);
   GError* error = nullptr;
-  if (!g_file_set_contents(file.c_str(), entry.c_str(), static_cast<gssize>(entry.size()), &error)) {
+  if (!g_file_set_contents(file.c_str(), entry.c_str(), static_cast<gssize>(entry.size()),
+                           &error)) {
     return glib_failure("cannot write " + file, error);
   }
   GAppInfo* info = desktop_app_info(desktop_id, file);
@@ -74,7 +78,8 @@ Status DeepLink::register_all() const {
   for (const std::string& scheme : *impl_->schemes) {
     const std::string type = "x-scheme-handler/" + scheme;
     if (!g_app_info_set_as_default_for_type(info, type.c_str(), &error)) {
-      status = glib_failure("cannot make " + desktop_id + " the handler of " + scheme + ": links", error);
+      status = glib_failure("cannot make " + desktop_id + " the handler of " + scheme + ": links",
+                            error);
       break;
     }
   }

@@ -24,7 +24,8 @@ using namespace detail;
 void show(const AppHandle& app, const MessageDialog& dialog, std::function<void(bool)> done) {
   GtkWindow* owner = nullptr;
   if (dialog.owner) {
-    if (std::shared_ptr<GtkWindowEngine> engine = GtkWindowEngine::find(app, dialog.owner->label())) {
+    if (std::shared_ptr<GtkWindowEngine> engine =
+            GtkWindowEngine::find(app, dialog.owner->label())) {
       owner = engine->window();
     }
   }

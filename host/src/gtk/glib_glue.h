@@ -21,9 +21,13 @@ class GRef {
   // Takes over a reference the caller owns.
   static GRef adopt(T* object) { return GRef(object); }
   // Adds a reference of its own.
-  static GRef share(T* object) { return GRef(object != nullptr ? static_cast<T*>(g_object_ref(object)) : nullptr); }
+  static GRef share(T* object) {
+    return GRef(object != nullptr ? static_cast<T*>(g_object_ref(object)) : nullptr);
+  }
 
-  GRef(const GRef& other) : object_(other.object_ != nullptr ? static_cast<T*>(g_object_ref(other.object_)) : nullptr) {}
+  GRef(const GRef& other)
+      : object_(other.object_ != nullptr ? static_cast<T*>(g_object_ref(other.object_)) : nullptr) {
+  }
   GRef(GRef&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
   GRef& operator=(GRef other) noexcept {
     std::swap(object_, other.object_);

@@ -19,32 +19,42 @@ Status failed(std::string what) { return Error{std::move(what)}; }
 
 SoupSameSitePolicy same_site_policy(SameSite same_site) {
   switch (same_site) {
-    case SameSite::none: return SOUP_SAME_SITE_POLICY_NONE;
-    case SameSite::strict: return SOUP_SAME_SITE_POLICY_STRICT;
-    case SameSite::lax: break;
+    case SameSite::none:
+      return SOUP_SAME_SITE_POLICY_NONE;
+    case SameSite::strict:
+      return SOUP_SAME_SITE_POLICY_STRICT;
+    case SameSite::lax:
+      break;
   }
   return SOUP_SAME_SITE_POLICY_LAX;
 }
 
 }  // namespace
 
-GtkWindowEngine::GtkWindowEngine(std::string label, std::thread::id owner, GtkWindow* window, WebKitWebView* view,
-                                 WindowHooks hooks)
-    : label_(std::move(label)), owner_(owner), window_(window), view_(view), hooks_(std::move(hooks)) {}
+GtkWindowEngine::GtkWindowEngine(std::string label, std::thread::id owner, GtkWindow* window,
+                                 WebKitWebView* view, WindowHooks hooks)
+    : label_(std::move(label)),
+      owner_(owner),
+      window_(window),
+      view_(view),
+      hooks_(std::move(hooks)) {}
 
-std::shared_ptr<GtkWindowEngine> GtkWindowEngine::find(const AppHandle& app, std::string_view label) {
+std::shared_ptr<GtkWindowEngine> GtkWindowEngine::find(const AppHandle& app,
+                                                       std::string_view label) {
   const auto& engines = ui_of(app).engines;
   auto found = engines.find(label);
   return found == engines.end() ? nullptr : found->second.lock();
 }
 
 void GtkWindowEngine::attach(const std::shared_ptr<GtkWindowEngine>& engine) {
-  g_object_set_data_full(G_OBJECT(engine->view_), engine_key, new std::shared_ptr<GtkWindowEngine>(engine),
-                         [](gpointer data) { delete static_cast<std::shared_ptr<GtkWindowEngine>*>(data); });
+  g_object_set_data_full(
+      G_OBJECT(engine->view_), engine_key, new std::shared_ptr<GtkWindowEngine>(engine),
+      [](gpointer data) { delete static_cast<std::shared_ptr<GtkWindowEngine>*>(data); });
 }
 
 std::shared_ptr<GtkWindowEngine> GtkWindowEngine::of_view(WebKitWebView* view) {
-  auto* engine = static_cast<std::shared_ptr<GtkWindowEngine>*>(g_object_get_data(G_OBJECT(view), engine_key));
+  auto* engine =
+      static_cast<std::shared_ptr<GtkWindowEngine>*>(g_object_get_data(G_OBJECT(view), engine_key));
   return engine != nullptr ? *engine : nullptr;
 }
 
@@ -67,8 +77,8 @@ Status GtkWindowEngine::navigate(const std::string& href) {
 
 Status GtkWindowEngine::eval(const std::string& script) {
   if (view_ == nullptr) return closed();
-  webkit_web_view_evaluate_javascript(view_, script.c_str(), static_cast<gssize>(script.size()), nullptr, nullptr,
-                                      nullptr, nullptr, nullptr);
+  webkit_web_view_evaluate_javascript(view_, script.c_str(), static_cast<gssize>(script.size()),
+                                      nullptr, nullptr, nullptr, nullptr, nullptr);
   return {};
 }
 
@@ -86,13 +96,16 @@ Status GtkWindowEngine::set_zoom(double factor) {
 
 Status GtkWindowEngine::set_cookie(const Cookie& cookie) {
   if (view_ == nullptr) return closed();
-  const int max_age = !cookie.max_age ? -1 : static_cast<int>(std::clamp<std::int64_t>(*cookie.max_age, 0, INT_MAX));
-  SoupCookie* soup_cookie =
-      soup_cookie_new(cookie.name.c_str(), cookie.value.c_str(), cookie.domain.c_str(), cookie.path.c_str(), max_age);
+  const int max_age = !cookie.max_age
+                          ? -1
+                          : static_cast<int>(std::clamp<std::int64_t>(*cookie.max_age, 0, INT_MAX));
+  SoupCookie* soup_cookie = soup_cookie_new(cookie.name.c_str(), cookie.value.c_str(),
+                                            cookie.domain.c_str(), cookie.path.c_str(), max_age);
   soup_cookie_set_secure(soup_cookie, cookie.secure);
   soup_cookie_set_http_only(soup_cookie, cookie.http_only);
   soup_cookie_set_same_site_policy(soup_cookie, same_site_policy(cookie.same_site));
-  WebKitCookieManager* cookies = webkit_web_context_get_cookie_manager(webkit_web_view_get_context(view_));
+  WebKitCookieManager* cookies =
+      webkit_web_context_get_cookie_manager(webkit_web_view_get_context(view_));
   webkit_cookie_manager_add_cookie(cookies, soup_cookie, nullptr, nullptr, nullptr);
   soup_cookie_free(soup_cookie);
   return {};

@@ -22,7 +22,8 @@ std::string menu_label(const std::string& label) {
 WebKitWebView* focused_web_view(GtkApplication* application) {
   GtkWindow* window = gtk_application_get_active_window(application);
   if (window == nullptr) return nullptr;
-  if (GtkWidget* focus = gtk_window_get_focus(window); focus != nullptr && WEBKIT_IS_WEB_VIEW(focus)) {
+  if (GtkWidget* focus = gtk_window_get_focus(window);
+      focus != nullptr && WEBKIT_IS_WEB_VIEW(focus)) {
     return WEBKIT_WEB_VIEW(focus);
   }
   GtkWidget* child = gtk_bin_get_child(GTK_BIN(window));
@@ -31,13 +32,20 @@ WebKitWebView* focused_web_view(GtkApplication* application) {
 
 const char* editing_command(PredefinedKind kind) {
   switch (kind) {
-    case PredefinedKind::undo: return WEBKIT_EDITING_COMMAND_UNDO;
-    case PredefinedKind::redo: return WEBKIT_EDITING_COMMAND_REDO;
-    case PredefinedKind::cut: return WEBKIT_EDITING_COMMAND_CUT;
-    case PredefinedKind::copy: return WEBKIT_EDITING_COMMAND_COPY;
-    case PredefinedKind::paste: return WEBKIT_EDITING_COMMAND_PASTE;
-    case PredefinedKind::select_all: return WEBKIT_EDITING_COMMAND_SELECT_ALL;
-    default: return nullptr;
+    case PredefinedKind::undo:
+      return WEBKIT_EDITING_COMMAND_UNDO;
+    case PredefinedKind::redo:
+      return WEBKIT_EDITING_COMMAND_REDO;
+    case PredefinedKind::cut:
+      return WEBKIT_EDITING_COMMAND_CUT;
+    case PredefinedKind::copy:
+      return WEBKIT_EDITING_COMMAND_COPY;
+    case PredefinedKind::paste:
+      return WEBKIT_EDITING_COMMAND_PASTE;
+    case PredefinedKind::select_all:
+      return WEBKIT_EDITING_COMMAND_SELECT_ALL;
+    default:
+      return nullptr;
   }
 }
 
@@ -45,15 +53,16 @@ void run_predefined(const AppHandle& app, const PredefinedMenuItem& item) {
   GtkApplication* application = ui_of(app).application.get();
   switch (item.kind) {
     case PredefinedKind::close_window:
-      if (GtkWindow* window = gtk_application_get_active_window(application)) gtk_window_close(window);
+      if (GtkWindow* window = gtk_application_get_active_window(application))
+        gtk_window_close(window);
       return;
     case PredefinedKind::quit:
       app.exit();
       return;
     case PredefinedKind::about: {
       const AboutText text = about_text(item.about.value_or(AboutMetadata{}));
-      show_message_dialog(gtk_application_get_active_window(application), text.title, text.body, MessageKind::info,
-                          [](bool) {});
+      show_message_dialog(gtk_application_get_active_window(application), text.title, text.body,
+                          MessageKind::info, [](bool) {});
       return;
     }
     default:
@@ -65,7 +74,8 @@ void run_predefined(const AppHandle& app, const PredefinedMenuItem& item) {
 
 class MenuInstaller {
  public:
-  explicit MenuInstaller(const AppHandle& app) : app_(app), application_(ui_of(app).application.get()) {}
+  explicit MenuInstaller(const AppHandle& app)
+      : app_(app), application_(ui_of(app).application.get()) {}
 
   Result<GRef<GMenuModel>> install(const MenuBar& menu_bar) {
     auto bar = GRef<GMenu>::adopt(g_menu_new());
@@ -93,10 +103,10 @@ class MenuInstaller {
         close_section();
         section = g_menu_new();
       } else if (const auto* item = std::get_if<MenuItem>(&entry)) {
-        append(section, item->label, own_item_action(*item));
+        append(section, item->label, own_item_action(*item, submenu.enabled));
       } else {
         const auto& predefined = std::get<PredefinedMenuItem>(entry);
-        append(section, predefined.label, predefined_action(predefined));
+        append(section, predefined.label, predefined_action(predefined, submenu.enabled));
       }
     }
     close_section();
@@ -111,19 +121,21 @@ class MenuInstaller {
     const std::string name = "menu-item-" + std::to_string(next_action_++);
     GSimpleAction* action = g_simple_action_new(name.c_str(), nullptr);
     g_simple_action_set_enabled(action, enabled);
-    connect<void(GSimpleAction*, GVariant*)>(action, "activate",
-                                             [activate = std::move(activate)](GSimpleAction*, GVariant*) { activate(); });
+    connect<void(GSimpleAction*, GVariant*)>(
+        action, "activate",
+        [activate = std::move(activate)](GSimpleAction*, GVariant*) { activate(); });
     g_action_map_add_action(G_ACTION_MAP(application_), G_ACTION(action));
     g_object_unref(action);
     return name;
   }
 
-  std::string own_item_action(const MenuItem& item) {
+  std::string own_item_action(const MenuItem& item, bool menu_enabled) {
     const std::string name = add_action(
         [app = app_, id = item.id] {
-          if (const MenuEventListener& listener = app.core().menu_listener) listener(app, MenuEvent{id});
+          if (const MenuEventListener& listener = app.core().menu_listener)
+            listener(app, MenuEvent{id});
         },
-        item.enabled);
+        item.enabled && menu_enabled);
     if (item.accelerator) {
       const std::string accelerator = gtk_accelerator(*item.accelerator);
       guint key = 0;
@@ -135,8 +147,8 @@ class MenuInstaller {
     return name;
   }
 
-  std::string predefined_action(const PredefinedMenuItem& item) {
-    return add_action([app = app_, item] { run_predefined(app, item); }, true);
+  std::string predefined_action(const PredefinedMenuItem& item, bool menu_enabled) {
+    return add_action([app = app_, item] { run_predefined(app, item); }, menu_enabled);
   }
 
   AppHandle app_;

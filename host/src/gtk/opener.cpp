@@ -25,7 +25,9 @@ std::optional<std::string> Opener::page_script() const {
   return std::string(detail::scripts::link_click);
 }
 
-Status Opener::open_url(std::string_view address) const { return launch_default(std::string(address).c_str()); }
+Status Opener::open_url(std::string_view address) const {
+  return launch_default(std::string(address).c_str());
+}
 
 Status Opener::open_path(std::string_view path) const {
   GFile* file = g_file_new_for_path(std::string(path).c_str());

@@ -44,7 +44,8 @@ Status SingleInstance::setup(const AppHandle& app) {
     return failure;
   }
   if (g_application_get_is_remote(application)) hand_over_and_exit(application);
-  ui.second_start = [app, callback = callback_](const std::vector<std::string>& arguments, const std::string& cwd) {
+  ui.second_start = [app, callback = callback_](const std::vector<std::string>& arguments,
+                                                const std::string& cwd) {
     // Links first: the URL-scheme service announces one before the callback runs.
     if (const DeepLink* links = app.state<DeepLink>()) links->handle_arguments(arguments);
     callback(app, arguments, cwd);

@@ -52,7 +52,7 @@ std::string valid_utf8(const char* text);
 
 // Shows a message dialog with an OK button, on the main thread; done gets
 // true when the user chose OK.
-void show_message_dialog(GtkWindow* owner, const std::string& title, const std::string& text, MessageKind kind,
-                         std::function<void(bool confirmed)> done);
+void show_message_dialog(GtkWindow* owner, const std::string& title, const std::string& text,
+                         MessageKind kind, std::function<void(bool confirmed)> done);
 
 }  // namespace host::detail

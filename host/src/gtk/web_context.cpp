@@ -31,38 +31,45 @@ std::optional<std::filesystem::path> destination_path(const char* uri) {
 }
 
 void follow_download(WebKitDownload* download, const AppHandle& app) {
-  std::shared_ptr<GtkWindowEngine> engine = GtkWindowEngine::of_view(webkit_download_get_web_view(download));
+  std::shared_ptr<GtkWindowEngine> engine =
+      GtkWindowEngine::of_view(webkit_download_get_web_view(download));
   if (!engine || !engine->hooks().download) return;
   const DownloadHook hook = engine->hooks().download;
   const WebView webview = engine->handle().webview();
   auto failed = std::make_shared<bool>(false);
 
   connect<gboolean(WebKitDownload*, gchar*)>(
-      download, "decide-destination", [hook, webview, app](WebKitDownload* asked, gchar* suggested_name) -> gboolean {
+      download, "decide-destination",
+      [hook, webview, app](WebKitDownload* asked, gchar* suggested_name) -> gboolean {
         std::optional<url::Url> address = download_address(asked);
         if (!address) {
           webkit_download_cancel(asked);
           return TRUE;
         }
         std::filesystem::path proposed = suggested_name != nullptr ? suggested_name : "";
-        if (Result<std::filesystem::path> folder = app.path().download_dir()) proposed = folder.value() / proposed;
+        if (Result<std::filesystem::path> folder = app.path().download_dir())
+          proposed = folder.value() / proposed;
         DownloadEvent event = DownloadRequested{std::move(*address), std::move(proposed)};
         if (!hook(webview, event)) {
           webkit_download_cancel(asked);
           return TRUE;
         }
-        webkit_download_set_destination(asked,
-                                        destination_uri(std::get<DownloadRequested>(event).destination).c_str());
+        const std::filesystem::path& destination = std::get<DownloadRequested>(event).destination;
+        // A fresh account may have no Downloads folder yet; WebKit does not create it.
+        g_mkdir_with_parents(destination.parent_path().c_str(), 0755);
+        webkit_download_set_destination(asked, destination_uri(destination).c_str());
         return TRUE;
       });
-  connect<void(WebKitDownload*, GError*)>(download, "failed", [failed](WebKitDownload*, GError*) { *failed = true; });
-  connect<void(WebKitDownload*)>(download, "finished", [hook, webview, failed](WebKitDownload* done) {
-    std::optional<url::Url> address = download_address(done);
-    if (!address) return;
-    DownloadEvent event =
-        DownloadFinished{std::move(*address), destination_path(webkit_download_get_destination(done)), !*failed};
-    (void)hook(webview, event);
-  });
+  connect<void(WebKitDownload*, GError*)>(download, "failed",
+                                          [failed](WebKitDownload*, GError*) { *failed = true; });
+  connect<void(WebKitDownload*)>(
+      download, "finished", [hook, webview, failed](WebKitDownload* done) {
+        std::optional<url::Url> address = download_address(done);
+        if (!address) return;
+        DownloadEvent event = DownloadFinished{
+            std::move(*address), destination_path(webkit_download_get_destination(done)), !*failed};
+        (void)hook(webview, event);
+      });
 }
 
 // The web view's data (cookies, storage, caches) lives in the
@@ -79,9 +86,11 @@ GRef<WebKitWebContext> create_web_context(const AppHandle& app) {
   auto data = GRef<WebKitWebsiteDataManager>::adopt(WEBKIT_WEBSITE_DATA_MANAGER(
       g_object_new(WEBKIT_TYPE_WEBSITE_DATA_MANAGER, "base-data-directory", data_folder.c_str(),
                    "base-cache-directory", cache_folder.c_str(), nullptr)));
-  auto context = GRef<WebKitWebContext>::adopt(webkit_web_context_new_with_website_data_manager(data.get()));
+  auto context =
+      GRef<WebKitWebContext>::adopt(webkit_web_context_new_with_website_data_manager(data.get()));
   const std::string cookies = (data_folder / "cookies.sqlite").string();
-  webkit_cookie_manager_set_persistent_storage(webkit_web_context_get_cookie_manager(context.get()), cookies.c_str(),
+  webkit_cookie_manager_set_persistent_storage(webkit_web_context_get_cookie_manager(context.get()),
+                                               cookies.c_str(),
                                                WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
   register_app_scheme(context.get(), app);
   register_bridge_scheme(context.get(), app);

@@ -28,8 +28,8 @@ std::optional<url::Url> parse_address(const char* address) {
 
 void on_navigation_action(GtkWindowEngine& engine, WebKitPolicyDecision* decision) {
   auto* navigation = WEBKIT_NAVIGATION_POLICY_DECISION(decision);
-  WebKitURIRequest* request =
-      webkit_navigation_action_get_request(webkit_navigation_policy_decision_get_navigation_action(navigation));
+  WebKitURIRequest* request = webkit_navigation_action_get_request(
+      webkit_navigation_policy_decision_get_navigation_action(navigation));
   const std::optional<url::Url> target = parse_address(webkit_uri_request_get_uri(request));
   if (target && engine.hooks().navigation(*target)) {
     webkit_policy_decision_use(decision);
@@ -42,17 +42,20 @@ void on_load_changed(GtkWindowEngine& engine, WebKitLoadEvent load_event) {
   if (load_event != WEBKIT_LOAD_STARTED && load_event != WEBKIT_LOAD_FINISHED) return;
   const std::optional<url::Url> address = parse_address(webkit_web_view_get_uri(engine.view()));
   if (!address) return;
-  const PageLoadKind kind = load_event == WEBKIT_LOAD_STARTED ? PageLoadKind::started : PageLoadKind::finished;
+  const PageLoadKind kind =
+      load_event == WEBKIT_LOAD_STARTED ? PageLoadKind::started : PageLoadKind::finished;
   engine.hooks().page_load(engine.handle(), PageLoadEvent{kind, *address});
 }
 
 // The web view's own handling of a new window: a plain window around a
 // related web view, without the hooks and scripts of the window that asked.
 GtkWidget* create_plain_window(WebKitWebView* related, GtkApplication* application) {
-  GRef<WebKitUserContentManager> no_scripts = GRef<WebKitUserContentManager>::adopt(webkit_user_content_manager_new());
-  GtkWidget* view = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", related, "user-content-manager",
-                                            no_scripts.get(), "is-controlled-by-automation",
-                                            webkit_web_view_is_controlled_by_automation(related), nullptr));
+  GRef<WebKitUserContentManager> no_scripts =
+      GRef<WebKitUserContentManager>::adopt(webkit_user_content_manager_new());
+  GtkWidget* view =
+      GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", related, "user-content-manager",
+                              no_scripts.get(), "is-controlled-by-automation",
+                              webkit_web_view_is_controlled_by_automation(related), nullptr));
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_container_add(GTK_CONTAINER(window), view);
   gtk_application_add_window(application, GTK_WINDOW(window));
@@ -64,11 +67,18 @@ GtkWidget* create_plain_window(WebKitWebView* related, GtkApplication* applicati
     }
     gtk_widget_show_all(window);
   });
-  connect<void(WebKitWebView*)>(view, "close", [window](WebKitWebView*) { gtk_widget_destroy(window); });
+  connect<void(WebKitWebView*)>(view, "close",
+                                [window](WebKitWebView*) { gtk_widget_destroy(window); });
+  connect<void(WebKitWebView*, GParamSpec*)>(
+      view, "notify::title", [window](WebKitWebView* titled, GParamSpec*) {
+        const gchar* title = webkit_web_view_get_title(titled);
+        gtk_window_set_title(GTK_WINDOW(window), title != nullptr ? title : "");
+      });
   return view;
 }
 
-GtkWidget* on_create(GtkWindowEngine& engine, WebKitNavigationAction* action, GtkApplication* application) {
+GtkWidget* on_create(GtkWindowEngine& engine, WebKitNavigationAction* action,
+                     GtkApplication* application) {
   const NewWindowHook& hook = engine.hooks().new_window;
   if (hook) {
     const std::optional<url::Url> target =
@@ -81,8 +91,9 @@ GtkWidget* on_create(GtkWindowEngine& engine, WebKitNavigationAction* action, Gt
 GRef<WebKitUserContentManager> page_scripts(const AppHandle& app) {
   auto manager = GRef<WebKitUserContentManager>::adopt(webkit_user_content_manager_new());
   const auto add = [&](const std::string& source) {
-    WebKitUserScript* script = webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
-                                                      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+    WebKitUserScript* script =
+        webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
     webkit_user_content_manager_add_script(manager.get(), script);
     webkit_user_script_unref(script);
   };
@@ -103,20 +114,24 @@ void wire_hooks(GtkWindowEngine& engine, const AppHandle& app) {
   };
   if (engine.hooks().navigation) {
     connect<gboolean(WebKitWebView*, WebKitPolicyDecision*, WebKitPolicyDecisionType)>(
-        view, "decide-policy", [with_engine](WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type) -> gboolean {
+        view, "decide-policy",
+        [with_engine](WebKitWebView*, WebKitPolicyDecision* decision,
+                      WebKitPolicyDecisionType type) -> gboolean {
           if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
           with_engine([&](GtkWindowEngine& e) { on_navigation_action(e, decision); });
           return TRUE;
         });
   }
   if (engine.hooks().page_load) {
-    connect<void(WebKitWebView*, WebKitLoadEvent)>(view, "load-changed", [with_engine](WebKitWebView*, WebKitLoadEvent event) {
-      with_engine([&](GtkWindowEngine& e) { on_load_changed(e, event); });
-    });
+    connect<void(WebKitWebView*, WebKitLoadEvent)>(
+        view, "load-changed", [with_engine](WebKitWebView*, WebKitLoadEvent event) {
+          with_engine([&](GtkWindowEngine& e) { on_load_changed(e, event); });
+        });
   }
   GtkApplication* application = ui_of(app).application.get();
   connect<GtkWidget*(WebKitWebView*, WebKitNavigationAction*)>(
-      view, "create", [weak, application](WebKitWebView*, WebKitNavigationAction* action) -> GtkWidget* {
+      view, "create",
+      [weak, application](WebKitWebView*, WebKitNavigationAction* action) -> GtkWidget* {
         std::shared_ptr<GtkWindowEngine> e = weak.lock();
         return e ? on_create(*e, action, application) : nullptr;
       });
@@ -124,7 +139,8 @@ void wire_hooks(GtkWindowEngine& engine, const AppHandle& app) {
 
 void set_icon_and_sizes(GtkWindow* window, const WindowBuilder::Settings& settings) {
   gtk_window_set_title(window, settings.title.c_str());
-  if (settings.inner_size) gtk_window_set_default_size(window, settings.inner_size->first, settings.inner_size->second);
+  if (settings.inner_size)
+    gtk_window_set_default_size(window, settings.inner_size->first, settings.inner_size->second);
   if (settings.min_inner_size) {
     GdkGeometry geometry{};
     geometry.min_width = settings.min_inner_size->first;
@@ -137,7 +153,8 @@ void set_icon_and_sizes(GtkWindow* window, const WindowBuilder::Settings& settin
 }  // namespace detail
 
 WindowBuilder::WindowBuilder(AppHandle app, std::string label, std::string address)
-    : settings_(std::make_unique<Settings>(Settings{std::move(app), std::move(label), std::move(address), {}, {}, {}, {}})) {}
+    : settings_(std::make_unique<Settings>(
+          Settings{std::move(app), std::move(label), std::move(address), {}, {}, {}, {}})) {}
 WindowBuilder::~WindowBuilder() = default;
 WindowBuilder::WindowBuilder(WindowBuilder&&) noexcept = default;
 
@@ -174,30 +191,32 @@ Result<Window> WindowBuilder::build() {
   using namespace detail;
   const AppHandle& app = settings_->app;
   if (!app.core().on_main_thread()) return Error{"windows are built on the main thread"};
-  if (app.get_window(settings_->label)) return Error{"a window labelled " + settings_->label + " exists already"};
+  if (app.get_window(settings_->label))
+    return Error{"a window labelled " + settings_->label + " exists already"};
   Ui& ui = ui_of(app);
 
   GRef<WebKitUserContentManager> scripts = page_scripts(app);
-  auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", ui.web_context.get(),
-                                            "user-content-manager", scripts.get(), "is-controlled-by-automation",
-                                            automation_allowed(), nullptr));
+  auto* view = WEBKIT_WEB_VIEW(g_object_new(
+      WEBKIT_TYPE_WEB_VIEW, "web-context", ui.web_context.get(), "user-content-manager",
+      scripts.get(), "is-controlled-by-automation", automation_allowed(), nullptr));
   GtkWidget* window = gtk_application_window_new(ui.application.get());
   set_icon_and_sizes(GTK_WINDOW(window), *settings_);
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
 
-  auto engine = std::make_shared<GtkWindowEngine>(settings_->label, app.core().main_thread, GTK_WINDOW(window), view,
-                                                  std::move(settings_->hooks));
+  auto engine =
+      std::make_shared<GtkWindowEngine>(settings_->label, app.core().main_thread,
+                                        GTK_WINDOW(window), view, std::move(settings_->hooks));
   GtkWindowEngine::attach(engine);
   wire_hooks(*engine, app);
 
   std::weak_ptr<GtkWindowEngine> weak = engine;
-  connect<gboolean(GtkWidget*, GdkEventWindowState*)>(window, "window-state-event",
-                                                      [weak](GtkWidget*, GdkEventWindowState* event) {
-                                                        if (auto e = weak.lock()) {
-                                                          e->track_fullscreen(event->new_window_state & GDK_WINDOW_STATE_FULLSCREEN);
-                                                        }
-                                                        return FALSE;
-                                                      });
+  connect<gboolean(GtkWidget*, GdkEventWindowState*)>(
+      window, "window-state-event", [weak](GtkWidget*, GdkEventWindowState* event) {
+        if (auto e = weak.lock()) {
+          e->track_fullscreen(event->new_window_state & GDK_WINDOW_STATE_FULLSCREEN);
+        }
+        return FALSE;
+      });
   connect<void(GtkWidget*)>(window, "destroy", [weak, app, label = settings_->label](GtkWidget*) {
     if (auto e = weak.lock()) e->forget_widgets();
     app.core().windows.lock()->erase(label);
