@@ -71,7 +71,7 @@ host::MenuBar built_bar() {
 TEST(MenuBar, HasFourGermanMenusWithTheirItemsInOrder) {
   EXPECT_EQ(describe(built_bar()), (Strings{
                                        "# Installation",
-                                       "switch | Installation wechseln \u2026 | Ctrl+Shift+o",
+                                       "switch | Installation wechseln \u2026 | Ctrl+Shift+O",
                                        "---",
                                        "(close_window) | Fenster schließen",
                                        "---",
@@ -89,8 +89,8 @@ TEST(MenuBar, HasFourGermanMenusWithTheirItemsInOrder) {
                                        "back | Zurück | Alt+Left",
                                        "forward | Vorwärts | Alt+Right",
                                        "---",
-                                       "zoom-in | Vergrößern | Ctrl+equal",
-                                       "zoom-out | Verkleinern | Ctrl+minus",
+                                       "zoom-in | Vergrößern | Ctrl+=",
+                                       "zoom-out | Verkleinern | Ctrl+-",
                                        "zoom-reset | Originalgröße | Ctrl+0",
                                        "---",
                                        "fullscreen | Vollbild | F11",
