@@ -12,8 +12,10 @@ namespace vqn_app_lib {
 
 inline constexpr std::string_view kFallbackDownloadName = "vQN-Download";
 
-// The longest name ext4, btrfs, XFS and tmpfs accept for one folder entry.
-inline constexpr std::size_t kMaxFileNameBytes = 255;
+// The longest name a download may have: ext4, btrfs, XFS and tmpfs accept 255
+// bytes for one folder entry, and the web view writes the file under its name
+// with ".wkdownload" (11 bytes) added until the download is done.
+inline constexpr std::size_t kMaxFileNameBytes = 255 - 11;
 
 // The proposed destination's file name, else the last segment of the URL's
 // path when that starts with "/" (escapes stay), else "vQN-Download"; made

@@ -46,9 +46,14 @@ void follow_download(WebKitDownload* download, const AppHandle& app) {
           webkit_download_cancel(asked);
           return TRUE;
         }
-        std::filesystem::path proposed = suggested_name != nullptr ? suggested_name : "";
-        if (Result<std::filesystem::path> folder = app.path().download_dir())
-          proposed = folder.value() / proposed;
+        // A web view without a name for the file proposes nothing: the bare
+        // folder would pass for a file named like the folder.
+        std::filesystem::path proposed;
+        if (suggested_name != nullptr && *suggested_name != '\0') {
+          proposed = suggested_name;
+          if (Result<std::filesystem::path> folder = app.path().download_dir())
+            proposed = folder.value() / proposed;
+        }
         DownloadEvent event = DownloadRequested{std::move(*address), std::move(proposed)};
         if (!hook(webview, event)) {
           webkit_download_cancel(asked);
