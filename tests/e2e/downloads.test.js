@@ -32,7 +32,7 @@ function attachment(disposition, body = 'attachment body\n') {
       'content-type: application/octet-stream',
       `content-length: ${Buffer.byteLength(body)}`,
       'connection: close',
-      ...(disposition === null ? [] : [`content-disposition: ${disposition}`]),
+      `content-disposition: ${disposition}`,
     ];
     res.socket.end(Buffer.concat([Buffer.from(`${head.join('\r\n')}\r\n\r\n`, 'latin1'), Buffer.from(body)]));
   };
@@ -136,20 +136,30 @@ test('names from a hostile server stay inside Downloads and never replace what i
   assert.ok(fs.statSync(inDownloads('star.txt')).isDirectory());
   assert.equal(fs.readlinkSync(inDownloads('link.txt')), outside);
   assert.equal(fs.existsSync(outside), false);
-  assert.deepEqual(filesOutsideDownloads(['.txt']), []);
+  assert.deepEqual(bodiesOutsideDownloads('hostile '), []);
 });
 
-// Files anywhere in the private home, Downloads aside, whose names end in one of `endings`.
-function filesOutsideDownloads(endings) {
+// Files anywhere in the private home, Downloads aside, that hold a body served by the tests.
+function bodiesOutsideDownloads(prefix) {
   const found = [];
   const walk = (folder) => {
     for (const entry of fs.readdirSync(folder, { withFileTypes: true })) {
       const full = path.join(folder, entry.name);
       if (full === app.home.downloads) continue;
       if (entry.isDirectory()) walk(full);
-      else if (endings.some((ending) => entry.name.endsWith(ending))) found.push(full);
+      else if (entry.isFile() && startsWith(full, prefix)) found.push(full);
     }
   };
   walk(app.home.root);
   return found;
+}
+
+function startsWith(file, prefix) {
+  const head = Buffer.alloc(prefix.length);
+  const fd = fs.openSync(file, 'r');
+  try {
+    return fs.readSync(fd, head, 0, head.length, 0) === head.length && head.toString() === prefix;
+  } finally {
+    fs.closeSync(fd);
+  }
 }

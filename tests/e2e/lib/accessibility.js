@@ -1,0 +1,111 @@
+'use strict';
+// What a screen reader sees of the program's message dialogs: an accessibility bus (AT-SPI) of the
+// test's own, and the texts read from it over D-Bus with gdbus.
+const path = require('node:path');
+const { startHelper } = require('./helper-process');
+const { runTool, tool } = require('./tool');
+
+const REGISTRY = { bus: 'org.a11y.atspi.Registry', path: '/org/a11y/atspi/accessible/root' };
+const ACCESSIBLE = 'org.a11y.atspi.Accessible';
+
+// What the program's environment needs so that GTK publishes its widgets on that bus; hermetic
+// homes switch it off by default.
+const ACCESSIBLE_PROGRAM_ENV = { NO_AT_BRIDGE: undefined, GTK_A11Y: undefined };
+
+const ESCAPES = { n: '\n', t: '\t', r: '\r', a: '\x07', b: '\b', f: '\f', v: '\v' };
+
+// The first string literal of a value that gdbus prints in GVariant text form, unescaped.
+function firstString(text) {
+  const start = text.search(/['"]/);
+  if (start < 0) throw new Error(`no string in ${text}`);
+  const quote = text[start];
+  let value = '';
+  for (let i = start + 1; i < text.length; i++) {
+    const c = text[i];
+    if (c === quote) return value;
+    if (c !== '\\') {
+      value += c;
+      continue;
+    }
+    const escaped = text[++i];
+    if (escaped === 'u' || escaped === 'U') {
+      const digits = escaped === 'u' ? 4 : 8;
+      value += String.fromCodePoint(parseInt(text.slice(i + 1, i + 1 + digits), 16));
+      i += digits;
+    } else {
+      value += ESCAPES[escaped] ?? escaped;
+    }
+  }
+  throw new Error(`unterminated string in ${text}`);
+}
+
+class AccessibilityBus {
+  constructor(address) {
+    this.address = address;
+  }
+
+  #call(node, method, args = []) {
+    return tool('gdbus', ['call', '--address', this.address, '--dest', node.bus, '--object-path', node.path, '--method', method, ...args]);
+  }
+
+  async #children(node) {
+    const text = await this.#call(node, `${ACCESSIBLE}.GetChildren`);
+    // gdbus writes the type of the first element only: (':1.0', objectpath '/…'), (':1.0', '/…').
+    return [...text.matchAll(/\('([^']*)', (?:objectpath )?'([^']*)'\)/g)].map(([, bus, objectPath]) => ({ bus, path: objectPath }));
+  }
+
+  async #name(node) {
+    return firstString(await this.#call(node, 'org.freedesktop.DBus.Properties.Get', [ACCESSIBLE, 'Name']));
+  }
+
+  async #role(node) {
+    return firstString(await this.#call(node, `${ACCESSIBLE}.GetRoleName`));
+  }
+
+  // The non-empty names inside `node`, depth first: a label's text, a button's label.
+  async #texts(node) {
+    const texts = [];
+    for (const child of await this.#children(node)) {
+      const name = await this.#name(child);
+      if (name !== '') texts.push(name);
+      texts.push(...(await this.#texts(child)));
+    }
+    return texts;
+  }
+
+  // The texts of every message dialog open in any program on the bus, one list per dialog.
+  async messageDialogs() {
+    const dialogs = [];
+    for (const program of await this.#children(REGISTRY)) {
+      for (const window of await this.#children(program)) {
+        if ((await this.#role(window)) === 'alert') dialogs.push(await this.#texts(window));
+      }
+    }
+    return dialogs;
+  }
+}
+
+// Starts the accessibility bus launcher on the test's session bus, with its sockets in a folder
+// of its own. Resolves to {bus, close}.
+async function startAccessibilityBus() {
+  const { value, close } = await startHelper({
+    label: 'at-spi',
+    command: '/usr/libexec/at-spi-bus-launcher',
+    args: ['--launch-immediately', '--a11y=1'],
+    env: (home) => ({
+      ...process.env,
+      HOME: home,
+      XDG_RUNTIME_DIR: home,
+      XDG_CACHE_HOME: path.join(home, '.cache'),
+      XDG_CONFIG_HOME: path.join(home, '.config'),
+      GSETTINGS_BACKEND: 'memory',
+    }),
+    ready: async () => {
+      const answer = await runTool('gdbus', ['call', '--session', '--dest', 'org.a11y.Bus', '--object-path', '/org/a11y/bus', '--method', 'org.a11y.Bus.GetAddress']);
+      return answer.code === 0 && firstString(answer.stdout);
+    },
+  });
+  return { bus: new AccessibilityBus(value), close };
+}
+
+module.exports = { startAccessibilityBus, ACCESSIBLE_PROGRAM_ENV };
