@@ -6,6 +6,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const { startApp, START_PAGE } = require('./lib/app');
 const { FixtureServer, page } = require('./lib/fixture-server');
+const { linksPage } = require('./lib/installation-fixture');
 
 async function startServers(t, count) {
   const servers = [];
@@ -15,10 +16,6 @@ async function startServers(t, count) {
     servers.push(server);
   }
   return servers;
-}
-
-function linksPage(addresses) {
-  return page('Links', addresses.map((address, index) => `<a id="link-${index}" href="${address.replaceAll('&', '&amp;')}">link ${index}</a>`).join('\n'));
 }
 
 async function clickTo(app, selector, target) {

@@ -4,19 +4,11 @@
 // with target "_blank", Ctrl or Shift are taken from the page and open nothing.
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
-const { startApp } = require('./lib/app');
 const { FixtureServer, page } = require('./lib/fixture-server');
+const { startWithInstallation } = require('./lib/installation-fixture');
 
 const KEYS = { Control: '\uE009', Shift: '\uE008' };
 const OPENER_REFUSED = 'Command plugin:opener|open_url not allowed by ACL';
-
-async function startInstallation(t) {
-  const server = await FixtureServer.start();
-  t.after(() => server.close());
-  const app = await startApp({ installations: { list: [server.url('/app')], last: null, standard: null } });
-  t.after(() => app.close());
-  return { server, app };
-}
 
 // Clicks `element` with the left button while `key` is held, through real input events.
 async function clickHolding(session, element, key) {
@@ -51,7 +43,7 @@ function recordBridgeCalls(session) {
 }
 
 test('window.open and targeted links: pages of the installation open a window, other addresses go to the system', async (t) => {
-  const { server, app } = await startInstallation(t);
+  const { server, app } = await startWithInstallation(t);
   const other = await FixtureServer.start();
   t.after(() => other.close());
   server.page(
@@ -89,7 +81,7 @@ test('window.open and targeted links: pages of the installation open a window, o
 });
 
 test('clicks that would open a link in a new window are refused and open nothing', async (t) => {
-  const { server, app } = await startInstallation(t);
+  const { server, app } = await startWithInstallation(t);
   const links = `
     <a id="plain" href="/app/page2">plain</a>
     <a id="blank" href="/app/page2" target="_blank"><span id="inside">blank</span></a>

@@ -3,32 +3,12 @@
 // links of other schemes go to the system's default handler while the page stays.
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
-const { startApp } = require('./lib/app');
-const { FixtureServer, page } = require('./lib/fixture-server');
+const { startWithInstallation, linksPage } = require('./lib/installation-fixture');
 const { startPageView } = require('./lib/start-page-view');
 
 const CODE = 'fedcba9876543210'.repeat(4);
 const PAIRING = `url=vqn.example&code=${CODE}`;
 const INVALID_PAIRING = 'Der Link zum Verbinden ist ungültig. Erzeuge in vQN einen neuen.';
-
-function attribute(text) {
-  return text.replaceAll('&', '&amp;').replaceAll('"', '&quot;');
-}
-
-function linksPage(addresses) {
-  return page('Links', addresses.map((address, index) => `<a id="link-${index}" href="${attribute(address)}">link ${index}</a>`).join('\n'));
-}
-
-// An app whose standard installation is the fixture's /app, which it has opened at start.
-async function startInstallation(t) {
-  const server = await FixtureServer.start();
-  t.after(() => server.close());
-  const installations = { list: [server.url('/app')], last: null, standard: server.url('/app') };
-  const app = await startApp({ installations, startPage: false });
-  t.after(() => app.close());
-  await app.waitForPage(server.url('/app'));
-  return { server, app };
-}
 
 async function clickLink(app, server, path, index) {
   await app.session.navigate(server.url(path));
@@ -36,7 +16,7 @@ async function clickLink(app, server, path, index) {
 }
 
 test('vqn://switch in a page brings back the list and opens nothing, not even the standard installation', async (t) => {
-  const { server, app } = await startInstallation(t);
+  const { server, app } = await startWithInstallation(t, { standard: true });
   const stored = app.home.installationsText();
   const opensOfApp = server.requestsFor('/app').length;
 
@@ -54,7 +34,7 @@ test('vqn://switch in a page brings back the list and opens nothing, not even th
 });
 
 test('vqn links in a page: the host decides between pairing and switching, whatever else the link holds', async (t) => {
-  const { server, app } = await startInstallation(t);
+  const { server, app } = await startWithInstallation(t, { standard: true });
   const stored = app.home.installationsText();
   const card = { card: 'vqn.example', error: null };
   const list = { card: null, error: null };
@@ -85,7 +65,7 @@ test('vqn links in a page: the host decides between pairing and switching, whate
 });
 
 test('mail, telephone and other foreign links go to the default handler and the page stays', async (t) => {
-  const { server, app } = await startInstallation(t);
+  const { server, app } = await startWithInstallation(t, { standard: true });
   const links = [
     'mailto:someone@example.com?subject=Hallo%20Welt',
     'mailto:someone@example.com?subject=%zz',
