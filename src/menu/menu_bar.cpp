@@ -25,7 +25,7 @@ EntryResult predefined(host::PredefinedKind kind, std::string label,
 EntryResult separator() { return host::MenuEntry(host::Separator{}); }
 
 host::Result<host::Submenu> submenu(std::string label, std::vector<EntryResult> entries) {
-  host::Submenu menu{.label = std::move(label), .enabled = true, .entries = {}};
+  host::Submenu menu{.label = std::move(label), .entries = {}};
   for (auto& entry : entries) {
     if (!entry) return entry.error();
     menu.entries.push_back(std::move(entry).value());

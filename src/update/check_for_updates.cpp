@@ -5,7 +5,7 @@
 
 namespace vqn_app_lib::update {
 
-void check_for_updates(host::AppHandle app, bool interactive) {
+void check_for_updates(const host::AppHandle& app, bool interactive) {
   const auto notice = update_notice(app.version(), interactive);
   if (!notice) return;
   // How the notice was closed makes no difference.

@@ -7,6 +7,6 @@
 namespace vqn_app_lib::update {
 
 // Runs as a task; interactive is false for the silent check at start.
-void check_for_updates(host::AppHandle app, bool interactive);
+void check_for_updates(const host::AppHandle& app, bool interactive);
 
 }  // namespace vqn_app_lib::update

@@ -28,9 +28,8 @@ class FakeWindowEngine : public host::WindowEngine {
     return *fullscreen;
   }
   host::Status set_fullscreen(bool on) override {
-    record(on ? "fullscreen on" : "fullscreen off");
     if (!fail) fullscreen = on;
-    return outcome();
+    return record(on ? "fullscreen on" : "fullscreen off");
   }
   host::Status unminimize() override { return record("unminimize"); }
   host::Status set_focus() override { return record("focus"); }

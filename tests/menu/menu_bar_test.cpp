@@ -56,7 +56,7 @@ std::string describe(const host::MenuEntry& entry) {
 Strings describe(const host::MenuBar& bar) {
   Strings lines;
   for (const auto& menu : bar.menus) {
-    lines.push_back("# " + menu.label + (menu.enabled ? "" : " | disabled"));
+    lines.push_back("# " + menu.label);
     for (const auto& entry : menu.entries) lines.push_back(describe(entry));
   }
   return lines;

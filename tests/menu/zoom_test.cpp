@@ -11,6 +11,7 @@ namespace {
 
 std::vector<double> steps(double start, ZoomStep step, int count) {
   std::vector<double> factors;
+  factors.reserve(static_cast<std::size_t>(count));
   double factor = start;
   for (int i = 0; i < count; ++i) factors.push_back(factor = next_zoom(factor, step));
   return factors;

@@ -5,12 +5,12 @@
 namespace vqn_app_lib::update {
 namespace {
 
-TEST(UpdateNotice, SilentCheckHasNone) {
-  EXPECT_FALSE(update_notice(host::SemVer{.major = 0, .minor = 1, .patch = 0}, false).has_value());
-}
+const host::SemVer kVersion{0, 1, 0, {}, {}};
+
+TEST(UpdateNotice, SilentCheckHasNone) { EXPECT_FALSE(update_notice(kVersion, false).has_value()); }
 
 TEST(UpdateNotice, IsAnInformationOfNoWindowNamingTheVersion) {
-  const auto notice = update_notice(host::SemVer{.major = 0, .minor = 1, .patch = 0}, true);
+  const auto notice = update_notice(kVersion, true);
   ASSERT_TRUE(notice.has_value());
   EXPECT_EQ(notice->title, "Updates");
   EXPECT_EQ(notice->text,
@@ -24,14 +24,9 @@ TEST(UpdateNotice, ShowsPreReleaseAndBuildMetadataWhole) {
     host::SemVer version;
     const char* shown;
   } cases[] = {
-      {{.major = 1, .minor = 2, .patch = 0, .pre_release = {"beta", "2"}}, "1.2.0-beta.2"},
-      {{.major = 1, .minor = 2, .patch = 0, .build = {"build", "7"}}, "1.2.0+build.7"},
-      {{.major = 1,
-        .minor = 2,
-        .patch = 3,
-        .pre_release = {"rc", "1"},
-        .build = {"sha", "5114f85"}},
-       "1.2.3-rc.1+sha.5114f85"},
+      {{1, 2, 0, {"beta", "2"}, {}}, "1.2.0-beta.2"},
+      {{1, 2, 0, {}, {"build", "7"}}, "1.2.0+build.7"},
+      {{1, 2, 3, {"rc", "1"}, {"sha", "5114f85"}}, "1.2.3-rc.1+sha.5114f85"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(
