@@ -61,13 +61,14 @@ test('a typed address opens the installation and is stored normalised, submitted
   await page.load('switch');
   await page.type(` HTTP://127.0.0.1:${server.port}/app// `, { submit: 'click' });
   await app.waitForPage(server.url('/app'));
+  // Remembering set the app cookie before the page opened the installation.
   assert.deepEqual(
-    server.requests.map((r) => [r.headers.host, r.path]),
+    server.requests.map((r) => [r.headers.host, r.path, r.cookies.vqn_app]),
     [
-      ['localhost', '/App'],
-      [`127.0.0.1:${server.port}`, '/app'],
+      ['localhost', '/App', 'windows/0.1.0'],
+      [`127.0.0.1:${server.port}`, '/app', 'windows/0.1.0'],
     ],
-    'each opens the address as reduced, once',
+    'each opens the address as reduced, once, with its cookie',
   );
   assert.deepEqual(app.readInstallations(), {
     list: [server.url('/app'), 'http://localhost/App'],
