@@ -55,9 +55,9 @@ class StartPage {
 
   // A fresh load of the start page with `fragment`; going through a blank page first, since a
   // change of the fragment alone would not load the page again.
-  async load(fragment = '') {
+  async load(fragment) {
     await this.app.session.navigate('about:blank');
-    await this.app.session.navigate(fragment === '' ? START_PAGE : `${START_PAGE}#${fragment}`);
+    await this.app.session.navigate(`${START_PAGE}#${fragment}`);
     await this.waitUntilStarted();
   }
 
