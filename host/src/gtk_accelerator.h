@@ -11,7 +11,7 @@ namespace host::detail {
 
 // The X key name of a key of the accelerator syntax ("=" is "equal"), or
 // none for a key the syntax does not know.
-std::optional<std::string> x_key_name(std::string_view key);
+std::optional<std::string> x_key_name(std::string_view token);
 
 inline std::string gtk_accelerator(const Accelerator& accelerator) {
   std::string text;

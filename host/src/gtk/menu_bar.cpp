@@ -118,7 +118,7 @@ class MenuInstaller {
   }
 
   std::string add_action(std::function<void()> activate, bool enabled) {
-    const std::string name = "menu-item-" + std::to_string(next_action_++);
+    std::string name = "menu-item-" + std::to_string(next_action_++);
     GSimpleAction* action = g_simple_action_new(name.c_str(), nullptr);
     g_simple_action_set_enabled(action, enabled);
     connect<void(GSimpleAction*, GVariant*)>(
@@ -130,7 +130,7 @@ class MenuInstaller {
   }
 
   std::string own_item_action(const MenuItem& item, bool menu_enabled) {
-    const std::string name = add_action(
+    std::string name = add_action(
         [app = app_, id = item.id] {
           if (const MenuEventListener& listener = app.core().menu_listener)
             listener(app, MenuEvent{id});

@@ -213,7 +213,7 @@ Result<Window> WindowBuilder::build() {
   connect<gboolean(GtkWidget*, GdkEventWindowState*)>(
       window, "window-state-event", [weak](GtkWidget*, GdkEventWindowState* event) {
         if (auto e = weak.lock()) {
-          e->track_fullscreen(event->new_window_state & GDK_WINDOW_STATE_FULLSCREEN);
+          e->track_fullscreen((event->new_window_state & GDK_WINDOW_STATE_FULLSCREEN) != 0);
         }
         return FALSE;
       });
