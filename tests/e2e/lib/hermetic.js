@@ -13,6 +13,7 @@ const OPENER_TYPES = [
   'x-scheme-handler/tel',
   'x-scheme-handler/http',
   'x-scheme-handler/https',
+  'x-scheme-handler/webcal',
   'application/pdf',
   'application/octet-stream',
   'text/plain',
