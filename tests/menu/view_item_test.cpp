@@ -39,7 +39,7 @@ class PerformViewItemTest : public ::testing::Test {
  protected:
   void perform(ViewItem item) { perform_view_item(item, zoom_, window_); }
 
-  std::shared_ptr<FakeWindowEngine> engine_ = std::make_shared<FakeWindowEngine>();
+  std::shared_ptr<host::FakeWindowEngine> engine_ = std::make_shared<host::FakeWindowEngine>();
   host::Window window_{"main", engine_};
   Zoom zoom_;
 };

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "command_line_application.h"
 #include "ui.h"
 
 namespace host {
@@ -67,7 +68,7 @@ Result<GRef<GtkApplication>> create_application(const std::string& identifier) {
   if (!g_application_id_is_valid(identifier.c_str())) {
     return Error{"\"" + identifier + "\" is no valid application identifier"};
   }
-  return GRef<GtkApplication>::adopt(gtk_application_new(
+  return GRef<GtkApplication>::adopt(new_command_line_application(
       identifier.c_str(),
       GApplicationFlags(G_APPLICATION_HANDLES_COMMAND_LINE | G_APPLICATION_NON_UNIQUE)));
 }
@@ -159,7 +160,6 @@ Result<App> Application::build(AppContext context) && {
       });
 
   // The framework's own parts, then the menu, then the services in order.
-  ui->web_context = create_web_context(app);
   set_default_icon(core->context.window_icon);
   if (parts_->menu_builder) {
     Result<MenuBar> menu_bar = parts_->menu_builder(app);
@@ -171,6 +171,9 @@ Result<App> Application::build(AppContext context) && {
   for (const std::shared_ptr<Service>& service : core->services) {
     if (Status status = service->setup(app); !status) return status.error();
   }
+  // Only now: creating the web context writes WebKit's data and cache
+  // folders, which a second start, ended by a service, must leave alone.
+  ui->web_context = create_web_context(app);
   return App(app);
 }
 

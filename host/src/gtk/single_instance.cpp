@@ -2,10 +2,10 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <thread>
 
-#include "host/deep_link.h"
+#include "hand_over_deadline.h"
 #include "process.h"
+#include "second_start.h"
 #include "ui.h"
 
 namespace host {
@@ -17,16 +17,15 @@ constexpr auto hand_over_limit = std::chrono::seconds(10);
 // Forwards this start's arguments and working folder to the running
 // instance over the session bus and ends the process, with exit code 0
 // whatever came of it.
-[[noreturn]] void hand_over_and_exit(GApplication* application) {
-  std::thread([] {
-    std::this_thread::sleep_for(hand_over_limit);
-    std::_Exit(0);
-  }).detach();
+[[noreturn]] void hand_over_and_exit(GApplication* application,
+                                     detail::HandOverDeadline& deadline) {
   std::vector<std::string> arguments = detail::process_arguments();
   std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
   g_application_run(application, static_cast<int>(arguments.size()), argv.data());
+  deadline.disarm();
   std::exit(0);
 }
 
@@ -36,6 +35,9 @@ Status SingleInstance::setup(const AppHandle& app) {
   detail::Ui& ui = detail::ui_of(app);
   GApplication* application = G_APPLICATION(ui.application.get());
   g_application_set_flags(application, G_APPLICATION_HANDLES_COMMAND_LINE);
+  // Armed before the registration: a second start's registration already
+  // waits for the running instance to describe itself.
+  detail::HandOverDeadline deadline(hand_over_limit);
   // Without a session bus GLib registers every start as the first one.
   GError* error = nullptr;
   if (!g_application_register(application, nullptr, &error)) {
@@ -43,12 +45,10 @@ Status SingleInstance::setup(const AppHandle& app) {
     g_error_free(error);
     return failure;
   }
-  if (g_application_get_is_remote(application)) hand_over_and_exit(application);
+  if (g_application_get_is_remote(application)) hand_over_and_exit(application, deadline);
   ui.second_start = [app, callback = callback_](const std::vector<std::string>& arguments,
                                                 const std::string& cwd) {
-    // Links first: the URL-scheme service announces one before the callback runs.
-    if (const DeepLink* links = app.state<DeepLink>()) links->handle_arguments(arguments);
-    callback(app, arguments, cwd);
+    detail::receive_second_start(app, callback, arguments, cwd);
   };
   return {};
 }
