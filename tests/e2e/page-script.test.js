@@ -9,6 +9,7 @@ const { START_PAGE } = require('./lib/app');
 const { page } = require('./lib/fixture-server');
 const { startWithInstallation } = require('./lib/installation-fixture');
 const { startPageView } = require('./lib/start-page-view');
+const { waitForHistoryStep } = require('./lib/history-step');
 
 const SCRIPT_BODY = fs.readFileSync(path.join(__dirname, '..', '..', 'src', 'lib', 'page_script.js'), 'utf8');
 
@@ -129,7 +130,7 @@ test('on a phone the page script adds its sheets and buttons and keeps new windo
 
   await openPhonePage();
   await (await app.session.findElement('#vqn-app-back')).click();
-  await app.waitForPage(`${site}/phone/next?from=blank`);
+  await waitForHistoryStep(app, `${site}/phone/next?from=blank`);
 
   await openPhonePage();
   await (await app.session.findElement('#vqn-app-switch')).click();
