@@ -5,7 +5,8 @@ const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const { startApp } = require('./lib/app');
 const { FixtureServer } = require('./lib/fixture-server');
-const { startWindowManager, windowsNamed, waitForWindow, focusWindow, pressKeys, transientFor } = require('./lib/desktop');
+const { startWindowManager, windowsNamed, waitForWindow, transientFor } = require('./lib/window-manager');
+const { pressKeys } = require('./lib/keyboard');
 const { startAccessibilityBus, ACCESSIBLE_PROGRAM_ENV } = require('./lib/accessibility');
 
 // F10 opens the first menu, Left wraps round to the last one, "Hilfe"; its first item is the
@@ -30,7 +31,7 @@ before(async () => {
   accessibility = await startAccessibilityBus();
   server = await FixtureServer.start();
   app = await startApp({ env: ACCESSIBLE_PROGRAM_ENV });
-  mainWindow = await waitForWindow(app.pid, 'vQN');
+  mainWindow = await waitForWindow('vQN', { pid: app.pid });
 });
 
 after(async () => {
@@ -40,13 +41,8 @@ after(async () => {
   await windowManager?.close();
 });
 
-async function choose(item) {
-  await focusWindow(mainWindow);
-  await pressKeys(...item);
-}
-
 function notices() {
-  return windowsNamed(app.pid, 'Updates');
+  return windowsNamed('Updates', { pid: app.pid });
 }
 
 async function waitForNotices(count) {
@@ -74,7 +70,7 @@ test('"Nach Updates suchen …" shows a notice each time, of its own, while the 
   // The silent check at start has shown nothing.
   assert.deepEqual(await notices(), []);
 
-  await choose(UPDATE_ITEM);
+  await pressKeys(mainWindow, ...UPDATE_ITEM);
   const [first] = await waitForNotices(1);
   assert.equal(await transientFor(first), null, 'the notice belongs to no window');
   await waitForDialogTexts([UPDATE_NOTICE]);
@@ -85,26 +81,23 @@ test('"Nach Updates suchen …" shows a notice each time, of its own, while the 
   await app.session.navigate(server.url('/app'));
   await app.waitForPage(server.url('/app'));
 
-  await choose(UPDATE_ITEM);
+  await pressKeys(mainWindow, ...UPDATE_ITEM);
   const both = await waitForNotices(2);
   await waitForDialogTexts([UPDATE_NOTICE, UPDATE_NOTICE]);
 
-  await focusWindow(first);
-  await pressKeys('Escape');
+  await pressKeys(first, 'Escape');
   const [left] = await waitForNotices(1);
   assert.equal(left, both.find((notice) => notice !== first));
-  await focusWindow(left);
-  await pressKeys('Return');
+  await pressKeys(left, 'Return');
   await waitForNotices(0);
 });
 
 test('"Über vQN" shows the About box as a dialog of the main window', async () => {
-  await choose(ABOUT_ITEM);
-  const about = await waitForWindow(app.pid, 'About vQN');
+  await pressKeys(mainWindow, ...ABOUT_ITEM);
+  const about = await waitForWindow('About vQN', { pid: app.pid });
   assert.equal(await transientFor(about), mainWindow);
   await waitForDialogTexts([ABOUT_BOX]);
 
-  await focusWindow(about);
-  await pressKeys('Escape');
-  await app.waitFor(async () => (await windowsNamed(app.pid, 'About vQN')).length === 0, { message: 'the About box to close' });
+  await pressKeys(about, 'Escape');
+  await app.waitFor(async () => (await windowsNamed('About vQN', { pid: app.pid })).length === 0, { message: 'the About box to close' });
 });

@@ -5,7 +5,8 @@ const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const { startApp, START_PAGE } = require('./lib/app');
 const { FixtureServer } = require('./lib/fixture-server');
-const { startWindowManager, waitForWindow, focusWindow, pressKeys, windowState } = require('./lib/desktop');
+const { startWindowManager, waitForWindow, windowState } = require('./lib/window-manager');
+const { pressKeys } = require('./lib/keyboard');
 
 let windowManager;
 let server;
@@ -19,7 +20,7 @@ before(async () => {
   app = await startApp({ installations: { list: [installation], last: null, standard: installation }, startPage: false });
   // The standard installation opens by itself.
   await app.waitForPage(installation);
-  mainWindow = await waitForWindow(app.pid, 'vQN');
+  mainWindow = await waitForWindow('vQN', { pid: app.pid });
 });
 
 after(async () => {
@@ -27,11 +28,6 @@ after(async () => {
   await server?.close();
   await windowManager?.close();
 });
-
-async function press(...keys) {
-  await focusWindow(mainWindow);
-  await pressKeys(...keys);
-}
 
 function location() {
   return app.session.execute('return document.readyState === "complete" ? location.href : null');
@@ -46,7 +42,7 @@ test('F5 loads the page again', async () => {
   const loads = server.requestsFor('/app').length;
   await app.session.execute('window.loadedBefore = true');
 
-  await press('F5');
+  await pressKeys(mainWindow, 'F5');
   await app.waitFor(() => server.requestsFor('/app').length === loads + 1, { message: 'the page to be requested again' });
   await app.waitFor(async () => (await location()) !== null && (await app.session.execute('return window.loadedBefore')) === null, {
     message: 'a new document',
@@ -57,9 +53,9 @@ test('Alt+Left and Alt+Right go back and forward in the history', async () => {
   await app.session.navigate(server.url('/app'));
   await app.session.navigate(server.url('/app/page2'));
 
-  await press('alt+Left');
+  await pressKeys(mainWindow, 'alt+Left');
   await waitForLocation(server.url('/app'));
-  await press('alt+Right');
+  await pressKeys(mainWindow, 'alt+Right');
   await waitForLocation(server.url('/app/page2'));
 });
 
@@ -76,7 +72,7 @@ test('Ctrl+=, Ctrl+- and Ctrl+0 zoom the page in steps of a tenth from its origi
     ['ctrl+0', 1.0],
   ];
   for (const [keys, factor] of steps) {
-    await press(keys);
+    await pressKeys(mainWindow, keys);
     await app.waitFor(async () => Math.abs(originalWidth / (await viewportWidth()) - factor) < 0.001, {
       message: `zoom ${factor} after ${keys}`,
     });
@@ -87,9 +83,9 @@ test('F11 turns full screen on, and off again', async () => {
   const fullScreen = async () => (await windowState(mainWindow)).includes('_NET_WM_STATE_FULLSCREEN');
   assert.equal(await fullScreen(), false);
 
-  await press('F11');
+  await pressKeys(mainWindow, 'F11');
   await app.waitFor(fullScreen, { message: 'full screen' });
-  await press('F11');
+  await pressKeys(mainWindow, 'F11');
   await app.waitFor(async () => !(await fullScreen()), { message: 'the window to leave full screen' });
 });
 
@@ -97,7 +93,7 @@ test('Ctrl+Shift+O shows the list on the start page and opens nothing, not even 
   await app.session.navigate(server.url('/app/page2'));
   const installationLoads = server.requestsFor('/app').length;
 
-  await press('ctrl+shift+o');
+  await pressKeys(mainWindow, 'ctrl+shift+o');
   // The start page takes the link from its address once it has acted on it.
   await waitForLocation(START_PAGE);
   const items = await app.waitFor(

@@ -4,7 +4,7 @@
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { startWithInstallation, linksPage } = require('./lib/installation-fixture');
-const { startPageView } = require('./lib/start-page-view');
+const { startPageView, confirmationCard } = require('./lib/start-page-view');
 
 const CODE = 'fedcba9876543210'.repeat(4);
 const PAIRING = `url=vqn.example&code=${CODE}`;
@@ -27,7 +27,7 @@ test('vqn://switch in a page brings back the list and opens nothing, not even th
 
   // The page listens for later links only when it has decided to open nothing.
   await app.session.execute('location.hash = arguments[0]', [`pair?${PAIRING}`]);
-  await app.waitFor(() => app.session.execute("return !document.getElementById('confirm').hidden"), { message: 'the card of a later link' });
+  await app.waitFor(() => confirmationCard(app), { message: 'the card of a later link' });
   assert.equal(server.requestsFor('/app').length, opensOfApp);
   assert.equal(app.home.installationsText(), stored);
   assert.deepEqual(app.opened(), []);

@@ -6,6 +6,7 @@ const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const { startApp, START_PAGE } = require('./lib/app');
 const { secondStart } = require('./lib/second-start');
+const { confirmationCard } = require('./lib/start-page-view');
 
 const CODE = '0123456789abcdef'.repeat(4);
 // The longest argument Linux passes to a program (MAX_ARG_STRLEN, with its terminating NUL).
@@ -24,19 +25,15 @@ before(async () => {
 
 after(() => app?.close());
 
-async function shownPairing() {
-  return app.session.execute(`return document.getElementById('confirm').hidden ? null : document.getElementById('confirm-host').textContent`);
-}
-
 // Waits for the card of `host`, then puts it away for the next road.
 async function expectCard(host) {
-  assert.equal(await app.waitFor(shownPairing, { timeout: 5000, message: 'the confirmation card' }), host);
+  assert.equal(await app.waitFor(() => confirmationCard(app), { timeout: 5000, message: 'the confirmation card' }), host);
   await (await app.session.findElement('#confirm-no')).click();
 }
 
 async function expectUntouched() {
   assert.equal(await app.session.url(), START_PAGE);
-  assert.equal(await shownPairing(), null);
+  assert.equal(await confirmationCard(app), null);
   assert.deepEqual(await app.invoke('take_pending_link'), { value: null });
   assert.deepEqual(await app.invoke('installations'), { value: INSTALLATIONS });
 }

@@ -5,6 +5,7 @@ const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { startApp, START_PAGE } = require('./lib/app');
 const { secondStart } = require('./lib/second-start');
+const { confirmationCard } = require('./lib/start-page-view');
 
 const PAIRING_LINK = `vqn://pair?url=https%3A%2F%2Fpair.example&code=${'0123456789abcdef'.repeat(4)}`;
 
@@ -24,7 +25,7 @@ test('a second start next to a stopped instance ends with 0 within its limit and
   // A second start that is answered is handled after everything the stopped instance received.
   await secondStart(app, []);
   assert.equal(await app.session.url(), START_PAGE);
-  assert.equal(await app.session.execute(`return document.getElementById('confirm').hidden`), true, 'the lost link shows no card');
+  assert.equal(await confirmationCard(app), null, 'the lost link shows no card');
   assert.deepEqual(await app.invoke('take_pending_link'), { value: null });
   assert.deepEqual(await app.invoke('installations'), { value: installations });
 });

@@ -7,25 +7,26 @@ const assert = require('node:assert/strict');
 const { startApp, START_PAGE } = require('./lib/app');
 const { HermeticHome } = require('./lib/hermetic');
 const { secondStart, fileTree } = require('./lib/second-start');
-const wm = require('./lib/window-manager');
+const { confirmationCard } = require('./lib/start-page-view');
+const { startWindowManager, waitForWindow, showOtherWindow, inFront, minimize } = require('./lib/window-manager');
 
 const PAIRING_CODE = '0123456789abcdef'.repeat(4);
 const PAIRING_LINK = `vqn://pair?url=${encodeURIComponent('https://pair.example/tenant')}&code=${PAIRING_CODE}`;
 
-let openbox;
+let windowManager;
 let app;
 let mainWindow;
 
 before(async () => {
-  openbox = await wm.startOpenbox();
+  windowManager = await startWindowManager();
   app = await startApp({ installations: { list: ['https://known.example'], last: null, standard: null } });
-  mainWindow = await wm.managedWindow(['--pid', String(app.pid), '--name', '^vQN$']);
+  mainWindow = await waitForWindow('vQN', { pid: app.pid });
   await app.session.execute(`window.addEventListener('hashchange', (event) => window.__fragments.push(event.newURL));`);
 });
 
 after(async () => {
   await app?.close();
-  await openbox?.close();
+  await windowManager?.close();
 });
 
 // Every road starts on the plain start page and records the fragment navigations that follow.
@@ -33,7 +34,7 @@ beforeEach(() => app.session.execute('window.__fragments = [];'));
 
 // Runs `road` while another program's window is active and on top of the main window.
 async function behindOtherWindow(road) {
-  const other = await wm.showOtherWindow();
+  const other = await showOtherWindow();
   try {
     await road();
   } finally {
@@ -42,11 +43,7 @@ async function behindOtherWindow(road) {
 }
 
 function waitInFront() {
-  return app.waitFor(() => wm.inFront(mainWindow), { timeout: 5000, message: 'the main window in front' });
-}
-
-function cardShown() {
-  return app.session.execute(`return document.getElementById('confirm').hidden === false`);
+  return app.waitFor(() => inFront(mainWindow), { timeout: 5000, message: 'the main window in front' });
 }
 
 test('a pairing link shows the confirmation card of the running instance; the second start writes nothing', () =>
@@ -61,8 +58,7 @@ test('a pairing link shows the confirmation card of the running instance; the se
       home.remove();
     }
 
-    await app.waitFor(cardShown, { timeout: 5000, message: 'the confirmation card' });
-    assert.equal(await (await app.session.findElement('#confirm-host')).text(), 'pair.example/tenant');
+    assert.equal(await app.waitFor(() => confirmationCard(app), { timeout: 5000, message: 'the confirmation card' }), 'pair.example/tenant');
     await waitInFront();
     await (await app.session.findElement('#confirm-no')).click();
   }));
@@ -87,12 +83,12 @@ for (const { name, args } of WITHOUT_LINK) {
       assert.deepEqual(await app.invoke('take_pending_link'), { value: null });
       assert.deepEqual(await app.session.execute('return window.__fragments'), []);
       assert.equal(await app.session.url(), START_PAGE);
-      assert.equal(await cardShown(), false);
+      assert.equal(await confirmationCard(app), null);
     }));
 }
 
 test('a minimised window is restored and focused by a second start', async () => {
-  await wm.minimize(mainWindow);
+  await minimize(mainWindow);
 
   await secondStart(app, []);
 

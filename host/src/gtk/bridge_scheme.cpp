@@ -1,6 +1,7 @@
 #include <string>
 
 #include "bridge_call.h"
+#include "custom_scheme.h"
 #include "gtk_window.h"
 #include "permission_check.h"
 #include "ui.h"
@@ -15,20 +16,10 @@ constexpr const char* bridge_scheme = "ipc";
 // either way readable by the calling origin only.
 void finish(WebKitURISchemeRequest* request, const std::string& origin, bool ok,
             const std::string& body) {
-  GBytes* bytes = g_bytes_new(body.data(), body.size());
-  GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
-  g_bytes_unref(bytes);
-  WebKitURISchemeResponse* response =
-      webkit_uri_scheme_response_new(stream, static_cast<gssize>(body.size()));
-  g_object_unref(stream);
-  webkit_uri_scheme_response_set_status(response, ok ? 200 : 400, nullptr);
-  webkit_uri_scheme_response_set_content_type(
-      response, ok ? "application/json" : "text/plain; charset=utf-8");
-  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
-  soup_message_headers_append(headers, "Access-Control-Allow-Origin", origin.c_str());
-  webkit_uri_scheme_response_set_http_headers(response, headers);
-  webkit_uri_scheme_request_finish_with_response(request, response);
-  g_object_unref(response);
+  finish_request(request, {.status = ok ? 200 : 400,
+                           .content_type = ok ? "application/json" : "text/plain; charset=utf-8",
+                           .headers = {{"Access-Control-Allow-Origin", origin}},
+                           .body = body});
 }
 
 std::string read_body(WebKitURISchemeRequest* request) {
@@ -84,15 +75,7 @@ void handle(WebKitURISchemeRequest* request, const AppHandle& app) {
 }  // namespace
 
 void register_bridge_scheme(WebKitWebContext* context, const AppHandle& app) {
-  webkit_web_context_register_uri_scheme(
-      context, bridge_scheme,
-      [](WebKitURISchemeRequest* request, gpointer data) {
-        guarded<void>([&] { handle(request, *static_cast<AppHandle*>(data)); });
-      },
-      new AppHandle(app), [](gpointer data) { delete static_cast<AppHandle*>(data); });
-  WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
-  webkit_security_manager_register_uri_scheme_as_secure(security, bridge_scheme);
-  webkit_security_manager_register_uri_scheme_as_cors_enabled(security, bridge_scheme);
+  register_custom_scheme(context, bridge_scheme, handle, app);
 }
 
 }  // namespace host::detail

@@ -3,6 +3,13 @@
 // list of installations.
 const { START_PAGE } = require('./app');
 
+// The host on the confirmation card, or null while the card is hidden.
+const CARD = `(document.getElementById('confirm').hidden ? null : document.getElementById('confirm-host').textContent)`;
+
+function confirmationCard(app) {
+  return app.session.execute(`return ${CARD}`);
+}
+
 // The footer's version is written in the same step that decides between opening an installation
 // and acting on a link, so once it is there the card and the error line are final.
 async function startPageView(app, { timeout = 15_000 } = {}) {
@@ -11,11 +18,10 @@ async function startPageView(app, { timeout = 15_000 } = {}) {
     () =>
       app.session.execute(`
         if (document.getElementById('version').textContent === '') return null;
-        const confirm = document.getElementById('confirm');
         const error = document.getElementById('error');
         return {
           url: location.href,
-          card: confirm.hidden ? null : document.getElementById('confirm-host').textContent,
+          card: ${CARD},
           error: error.hidden ? null : error.textContent,
           list: [...document.querySelectorAll('#installations .item')].map((item) => item.textContent),
         };`),
@@ -23,4 +29,4 @@ async function startPageView(app, { timeout = 15_000 } = {}) {
   );
 }
 
-module.exports = { startPageView };
+module.exports = { startPageView, confirmationCard };
