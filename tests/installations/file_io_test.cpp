@@ -1,9 +1,10 @@
 #include "installations/file_io.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <fstream>
+
+#include "temp_folder.h"
 
 namespace vqn_app_lib::installations {
 namespace {
@@ -11,9 +12,8 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(ReplaceFile, LeavesNoTemporaryFileWhenTheRenameFails) {
-  std::string pattern = (fs::temp_directory_path() / "vqn-file-io-test-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  const fs::path folder = pattern;
+  const TempFolder temp;
+  const fs::path& folder = temp.path();
   // A folder that is not empty cannot be replaced by a file.
   const fs::path target = folder / "installations.json";
   fs::create_directories(target);
@@ -22,7 +22,6 @@ TEST(ReplaceFile, LeavesNoTemporaryFileWhenTheRenameFails) {
   EXPECT_FALSE(replace_file(target, "{}"));
   EXPECT_TRUE(fs::is_directory(target));
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
-  fs::remove_all(folder);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "installations/store.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <fstream>
@@ -12,6 +11,7 @@
 #include <thread>
 
 #include "installations_printer.h"
+#include "temp_folder.h"
 
 namespace vqn_app_lib::installations {
 
@@ -42,13 +42,10 @@ const std::string one_entry_file =
 class StoreTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "vqn-store-test-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
+    root_ = temp_.path();
     folder_ = root_ / "data" / "de.morvanti.vqn";
     file_ = folder_ / "installations.json";
   }
-  void TearDown() override { fs::remove_all(root_); }
 
   void write_file(const std::string& content) {
     fs::create_directories(folder_);
@@ -67,6 +64,7 @@ class StoreTest : public testing::Test {
     return names;
   }
 
+  TempFolder temp_;
   fs::path root_;
   fs::path folder_;
   fs::path file_;
