@@ -1,7 +1,7 @@
 #include "asset_serving.h"
 
 #include "host/page_policy.h"
-#include "percent_decode.h"
+#include "url/url.h"
 
 #include <algorithm>
 #include <array>
@@ -62,7 +62,7 @@ std::optional<ServedAsset> serve_asset(const AssetProvider& assets,
                                        const ContentSecurityPolicy& policy,
                                        std::string_view request_path,
                                        const NonceSource& fresh_nonce) {
-  std::string name = percent_decode(request_path).value_or(std::string(request_path));
+  std::string name = url::percent_decode(request_path);
   if (name.starts_with('/')) name.erase(0, 1);
   if (name.empty()) name = "index.html";
   const std::array<std::string, 4> candidates{"/" + name, "/" + name + ".html",

@@ -1,4 +1,4 @@
-// Percent-decoding of an address's path; none for a malformed escape.
+// Strict percent-decoding of a bridge command: none for a malformed escape.
 #pragma once
 
 #include <optional>

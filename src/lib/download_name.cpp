@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "lib/utf8_text.h"
+#include "url/url.h"
 
 namespace vqn_app_lib {
 namespace {
@@ -19,7 +20,7 @@ std::optional<std::string> path_file_name(std::string_view path) {
     path.remove_prefix(slash + 1);
   }
   if (last.empty() || last == "..") return std::nullopt;
-  return to_valid_utf8(last);
+  return url::utf8_decode_without_bom(last);
 }
 
 std::optional<std::string> url_file_name(const url::Url& url) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "url/url.h"
+
 namespace url {
 
 // Each set contains the one before it in the URL Standard's chain, except
@@ -25,8 +27,5 @@ bool in_encode_set(unsigned char byte, EncodeSet set);
 
 void append_percent_encoded(std::string& output, unsigned char byte, EncodeSet set);
 void append_percent_encoded(std::string& output, std::string_view bytes, EncodeSet set);
-
-// "%" followed by two hex digits becomes that byte; anything else is kept.
-std::string percent_decode(std::string_view input);
 
 }  // namespace url

@@ -73,7 +73,7 @@ class Url {
 
   // Attributes named as in the standard's URL API.
   std::string href() const;
-  std::string protocol() const;  // scheme followed by ":"
+  std::string protocol() const;                          // scheme followed by ":"
   const std::string& scheme() const { return scheme_; }  // lower case, without ":"
   const std::string& username() const { return username_; }
   const std::string& password() const { return password_; }
@@ -112,6 +112,13 @@ class Url {
 
 // The default port of a special scheme, if it has one.
 std::optional<std::uint16_t> default_port(std::string_view scheme);
+
+// UTF-8 decode without BOM, as the Encoding Standard's decoder does it: every
+// maximal ill-formed subsequence becomes one U+FFFD, so the result is valid UTF-8.
+std::string utf8_decode_without_bom(std::string_view bytes);
+
+// Percent-decode: "%" followed by two hex digits becomes that byte; anything else is kept.
+std::string percent_decode(std::string_view input);
 
 // The application/x-www-form-urlencoded parser: name-value pairs in order.
 std::vector<std::pair<std::string, std::string>> parse_form_urlencoded(std::string_view input);
