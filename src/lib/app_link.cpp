@@ -17,8 +17,10 @@ std::string link_text(const url::Url& link) {
   return "switch";
 }
 
+std::string start_address() { return std::string(host::local_origin) + "/index.html"; }
+
 url::Url start_page_address(std::string_view link_text) {
-  auto address = url::Url::parse(std::string(host::local_origin) + "/index.html");
+  auto address = url::Url::parse(start_address());
   if (!address) {
     // A constant that does not parse is a broken build, not a runtime case.
     std::fputs("static URL\n", stderr);

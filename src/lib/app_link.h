@@ -14,6 +14,9 @@ namespace vqn_app_lib {
 // exactly "pair", byte for byte; "switch" for any other link.
 std::string link_text(const url::Url& link);
 
+// The start page's address: the embedded index.html on the local asset host.
+std::string start_address();
+
 // The start page's address with the link text as its fragment, encoded as a
 // fragment must be.
 url::Url start_page_address(std::string_view link_text);

@@ -4,6 +4,7 @@
 #include "host/window.h"
 #include "installations/store.h"
 #include "lib/app_info.h"
+#include "lib/app_link.h"
 #include "lib/download_hook.h"
 #include "lib/link_handlers.h"
 #include "lib/page_script.h"
@@ -15,7 +16,7 @@ namespace vqn_app_lib {
 namespace {
 
 host::Result<host::Window> build_main_window(const host::AppHandle& app, std::string script) {
-  return host::WindowBuilder(app, "main", std::string(host::local_origin) + "/index.html")
+  return host::WindowBuilder(app, "main", start_address())
       .on_navigation([app](const url::Url& target) { return handle_navigation(app, target); })
       .on_page_load([app, script = std::move(script)](const host::Window& window,
                                                       const host::PageLoadEvent& event) {
