@@ -21,12 +21,6 @@ struct DeepLink::Impl {
 
 namespace {
 
-Error glib_failure(const std::string& what, GError* error) {
-  Error failure{what + ": " + error->message};
-  g_error_free(error);
-  return failure;
-}
-
 // The entry by its desktop id, as GIO's default handlers name it; found
 // through the data folders, else read straight from its file.
 GAppInfo* desktop_app_info(const std::string& desktop_id, const std::string& file) {
@@ -70,7 +64,7 @@ Status DeepLink::register_all() const {
   GError* error = nullptr;
   if (!g_file_set_contents(file.c_str(), entry.c_str(), static_cast<gssize>(entry.size()),
                            &error)) {
-    return glib_failure("cannot write " + file, error);
+    return detail::glib_failure("cannot write " + file, error);
   }
   GAppInfo* info = desktop_app_info(desktop_id, file);
   if (info == nullptr) return Error{"cannot read " + file};
@@ -78,8 +72,8 @@ Status DeepLink::register_all() const {
   for (const std::string& scheme : *impl_->schemes) {
     const std::string type = "x-scheme-handler/" + scheme;
     if (!g_app_info_set_as_default_for_type(info, type.c_str(), &error)) {
-      status = glib_failure("cannot make " + desktop_id + " the handler of " + scheme + ": links",
-                            error);
+      status = detail::glib_failure(
+          "cannot make " + desktop_id + " the handler of " + scheme + ": links", error);
       break;
     }
   }

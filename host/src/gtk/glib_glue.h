@@ -1,6 +1,6 @@
 // GLib lifetime glue: owned GObject references, signal handlers that own a
-// C++ callable (freed with the connection), and the noexcept boundary at
-// every callback from GLib.
+// C++ callable (freed with the connection), the noexcept boundary at every
+// callback from GLib, and GErrors turned into our errors.
 #pragma once
 
 #include <glib-object.h>
@@ -8,10 +8,21 @@
 #include <exception>
 #include <functional>
 #include <iostream>
+#include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
+#include "host/result.h"
+
 namespace host::detail {
+
+// Takes the GError over: what failed, then GLib's message; frees the GError.
+inline Error glib_failure(std::string_view what, GError* error) {
+  Error failure{std::string(what) + ": " + error->message};
+  g_error_free(error);
+  return failure;
+}
 
 // One owned reference to a GObject.
 template <class T>

@@ -3,6 +3,7 @@
 #include <gio/gio.h>
 
 #include "embedded_scripts.h"
+#include "glib_glue.h"
 
 namespace host {
 
@@ -11,9 +12,7 @@ namespace {
 Status launch_default(const char* uri) {
   GError* error = nullptr;
   if (g_app_info_launch_default_for_uri(uri, nullptr, &error)) return {};
-  Error failure{std::string("cannot open ") + uri + ": " + error->message};
-  g_error_free(error);
-  return failure;
+  return detail::glib_failure(std::string("cannot open ") + uri, error);
 }
 
 }  // namespace

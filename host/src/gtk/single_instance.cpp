@@ -41,9 +41,7 @@ Status SingleInstance::setup(const AppHandle& app) {
   // Without a session bus GLib registers every start as the first one.
   GError* error = nullptr;
   if (!g_application_register(application, nullptr, &error)) {
-    Error failure{std::string("cannot register the application: ") + error->message};
-    g_error_free(error);
-    return failure;
+    return detail::glib_failure("cannot register the application", error);
   }
   if (g_application_get_is_remote(application)) hand_over_and_exit(application, deadline);
   ui.second_start = [app, callback = callback_](const std::vector<std::string>& arguments,
