@@ -5,11 +5,11 @@
 
 namespace host::detail::scripts {
 
-extern const std::string_view core;
-extern const std::string_view deep_link;
-extern const std::string_view dialog;
-extern const std::string_view opener;
-extern const std::string_view updater;
-extern const std::string_view link_click;
+std::string_view core();
+std::string_view deep_link();
+std::string_view dialog();
+std::string_view opener();
+std::string_view updater();
+std::string_view link_click();
 
 }  // namespace host::detail::scripts

@@ -21,7 +21,7 @@ Status Opener::setup(const AppHandle&) { return {}; }
 
 std::optional<std::string> Opener::page_script() const {
   if (!link_click_script_) return std::nullopt;
-  return std::string(detail::scripts::link_click);
+  return std::string(detail::scripts::link_click());
 }
 
 Status Opener::open_url(std::string_view address) const {
