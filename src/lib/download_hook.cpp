@@ -13,11 +13,8 @@ namespace vqn_app_lib {
 namespace {
 
 bool on_requested(const host::AppHandle& app, host::DownloadRequested& download) {
-  auto folder = app.path().download_dir();
-  const auto downloads_folder =
-      folder ? std::optional<std::filesystem::path>(std::move(folder).value()) : std::nullopt;
-  auto destination = place_download(downloads_folder, download.destination, download.url,
-                                    active_downloads(), name_taken);
+  auto destination = place_download(app.path().download_dir().to_optional(), download.destination,
+                                    download.url, active_downloads(), name_taken);
   if (!destination) return false;
   download.destination = std::move(*destination);
   return true;

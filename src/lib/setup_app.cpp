@@ -37,9 +37,8 @@ host::Result<host::Window> build_main_window(const host::AppHandle& app, std::st
 }  // namespace
 
 host::Status setup_app(const host::AppHandle& app) {
-  host::Result<std::filesystem::path> data_folder = app.path().app_data_dir();
-  (void)app.manage<installations::Store>(installations::Store::load(
-      data_folder ? std::optional<std::filesystem::path>(data_folder.value()) : std::nullopt));
+  (void)app.manage<installations::Store>(
+      installations::Store::load(app.path().app_data_dir().to_optional()));
 
   std::string script = page_script(AppInfo{.version = app.version().to_string()});
 

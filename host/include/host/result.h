@@ -1,6 +1,7 @@
 // The outcome of a framework operation: a value or an error text.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -24,6 +25,12 @@ class [[nodiscard]] Result {
   const T& value() const& { return std::get<0>(state_); }
   T&& value() && { return std::get<0>(std::move(state_)); }
   const Error& error() const { return std::get<1>(state_); }
+
+  // The value, or nothing where the caller has no use for the error.
+  std::optional<T> to_optional() && {
+    if (!ok()) return std::nullopt;
+    return std::get<0>(std::move(state_));
+  }
 
  private:
   std::variant<T, Error> state_;
