@@ -5,7 +5,7 @@ const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { startApp } = require('./lib/app');
 const { FixtureServer } = require('./lib/fixture-server');
-const { startPageView } = require('./lib/start-page-view');
+const { startPageView } = require('./lib/start-page');
 
 const CODE = '0123456789abcdef'.repeat(4);
 

@@ -4,7 +4,7 @@
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { startWithInstallation, linksPage } = require('./lib/installation-fixture');
-const { startPageView, confirmationCard } = require('./lib/start-page-view');
+const { startPageView, confirmationCard } = require('./lib/start-page');
 
 const CODE = 'fedcba9876543210'.repeat(4);
 const PAIRING = `url=vqn.example&code=${CODE}`;

@@ -8,7 +8,7 @@ const path = require('node:path');
 const { START_PAGE } = require('./lib/app');
 const { page } = require('./lib/fixture-server');
 const { startWithInstallation } = require('./lib/installation-fixture');
-const { startPageView } = require('./lib/start-page-view');
+const { startPageView } = require('./lib/start-page');
 const { waitForHistoryStep } = require('./lib/history-step');
 
 const SCRIPT_BODY = fs.readFileSync(path.join(__dirname, '..', '..', 'src', 'lib', 'page_script.js'), 'utf8');

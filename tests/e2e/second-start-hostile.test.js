@@ -6,7 +6,7 @@ const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const { startApp, START_PAGE } = require('./lib/app');
 const { secondStart } = require('./lib/second-start');
-const { confirmationCard } = require('./lib/start-page-view');
+const { confirmationCard } = require('./lib/start-page');
 
 const CODE = '0123456789abcdef'.repeat(4);
 // The longest argument Linux passes to a program (MAX_ARG_STRLEN, with its terminating NUL).

@@ -5,7 +5,7 @@ const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { startApp, START_PAGE } = require('./lib/app');
 const { secondStart } = require('./lib/second-start');
-const { confirmationCard } = require('./lib/start-page-view');
+const { confirmationCard } = require('./lib/start-page');
 
 const PAIRING_LINK = `vqn://pair?url=https%3A%2F%2Fpair.example&code=${'0123456789abcdef'.repeat(4)}`;
 

@@ -7,7 +7,7 @@ const assert = require('node:assert/strict');
 const { startApp, START_PAGE } = require('./lib/app');
 const { HermeticHome } = require('./lib/hermetic');
 const { secondStart, fileTree } = require('./lib/second-start');
-const { confirmationCard } = require('./lib/start-page-view');
+const { confirmationCard } = require('./lib/start-page');
 const { startWindowManager, waitForWindow, showOtherWindow, inFront, minimize } = require('./lib/window-manager');
 
 const PAIRING_CODE = '0123456789abcdef'.repeat(4);

@@ -1,6 +1,6 @@
 'use strict';
-// The start page as a user meets it: loading it with a link in its fragment, reading what it
-// shows, typing or pasting into the address field, and the buttons of its list and card.
+// The start page as a user meets it: waiting for its start, loading it with a link in its
+// fragment, reading what it shows, typing or pasting into the address field, and its buttons.
 const { START_PAGE } = require('./app');
 
 const TEXT = {
@@ -13,13 +13,18 @@ const TEXT = {
 const ENTER = '\uE007';
 const ROW_BUTTONS = ['open', 'star', 'remove'];
 
-// Everything the page shows, in one snapshot; the text of a hidden element is null.
-const STATE_SCRIPT = `
+const STARTED_VERSION = 'Version 0.1.0';
+
+// Everything the page shows, in one snapshot; the text of a hidden element is null. `started`
+// tells whether the page has run its start: it writes the footer's version in the same turn that
+// makes the start choice, handles a link and sets up the form, so the rest is final by then.
+const SNAPSHOT_SCRIPT = `
   const shown = (id) => {
     const element = document.getElementById(id);
     return element.hidden ? null : element.textContent;
   };
   return {
+    started: location.href.startsWith(arguments[0]) && document.getElementById('version').textContent === arguments[1],
     url: location.href,
     rows: [...document.querySelectorAll('#installations li')].map((row) => {
       const [open, star, remove] = row.querySelectorAll('button');
@@ -31,26 +36,51 @@ const STATE_SCRIPT = `
         remove: remove.textContent,
       };
     }),
+    list: [...document.querySelectorAll('#installations .item')].map((item) => item.textContent),
     empty: shown('empty'),
     standardHint: shown('standard-hint'),
     error: shown('error'),
     confirm: shown('confirm') === null ? null : document.getElementById('confirm-title').textContent,
+    card: shown('confirm') === null ? null : document.getElementById('confirm-host').textContent,
     focus: document.activeElement ? document.activeElement.id : null,
   };`;
+
+function snapshot(app) {
+  return app.session.execute(SNAPSHOT_SCRIPT, [START_PAGE, STARTED_VERSION]);
+}
+
+const pick = (object, keys) => Object.fromEntries(keys.map((key) => [key, object[key]]));
+
+// Waits until the start page has run its start, and returns its snapshot then.
+function waitForStart(app, { timeout }) {
+  return app.waitFor(
+    async () => {
+      const state = await snapshot(app);
+      return state.started && state;
+    },
+    { timeout, message: 'the start page to run its start' },
+  );
+}
+
+// The start page once it has started: the address, the host on the confirmation card (null
+// while hidden), the error line and the labels of the list.
+async function startPageView(app, { timeout = 15_000 } = {}) {
+  await app.waitForPage(START_PAGE, { timeout });
+  return pick(await waitForStart(app, { timeout }), ['url', 'card', 'error', 'list']);
+}
+
+// The host on the confirmation card, or null while the card is hidden.
+async function confirmationCard(app) {
+  return (await snapshot(app)).card;
+}
 
 class StartPage {
   constructor(app) {
     this.app = app;
   }
 
-  // The page has run its start once the footer shows the version: the start choice, the link
-  // handling and the form are set up in the same turn.
-  waitUntilStarted() {
-    return this.app.waitFor(
-      async () => (await this.app.session.execute(`return location.href.startsWith(arguments[0]) &&
-        document.getElementById('version')?.textContent === 'Version 0.1.0'`, [START_PAGE])),
-      { timeout: 10_000, message: 'the start page to run its start' },
-    );
+  async waitUntilStarted() {
+    return (await waitForStart(this.app, { timeout: 10_000 })).started;
   }
 
   // A fresh load of the start page with `fragment`; going through a blank page first, since a
@@ -61,8 +91,8 @@ class StartPage {
     await this.waitUntilStarted();
   }
 
-  state() {
-    return this.app.session.execute(STATE_SCRIPT);
+  async state() {
+    return pick(await snapshot(this.app), ['url', 'rows', 'empty', 'standardHint', 'error', 'confirm', 'focus']);
   }
 
   // Types `text` key by key and submits it with Enter, or with a click on "Verbinden".
@@ -124,4 +154,4 @@ class StartPage {
   }
 }
 
-module.exports = { StartPage, TEXT };
+module.exports = { StartPage, TEXT, startPageView, confirmationCard };
