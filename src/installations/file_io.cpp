@@ -173,19 +173,13 @@ bool move_aside(const std::filesystem::path& file) {
 }
 
 
-std::optional<FileLock> FileLock::acquire(const std::filesystem::path& file) {
+FileLock::FileLock(const std::filesystem::path& file) {
   std::filesystem::path lock_file = file;
   lock_file += ".lock";
-  const int fd = ::open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
-  if (fd < 0) return std::nullopt;
-  FileLock lock(fd);
-  while (::flock(fd, LOCK_EX) != 0) {
-    if (errno != EINTR) return std::nullopt;
+  fd_ = ::open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+  while (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
   }
-  return lock;
 }
-
-FileLock::FileLock(FileLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
 
 FileLock::~FileLock() {
   if (fd_ >= 0) ::close(fd_);

@@ -37,14 +37,15 @@ bool move_aside(const std::filesystem::path& file);
 // in turn. The lock file stays: removing it would let two holders meet.
 class FileLock {
  public:
-  // Waits for the lock; none when the lock file cannot be opened.
-  static std::optional<FileLock> acquire(const std::filesystem::path& file);
-  FileLock(FileLock&& other) noexcept;
-  FileLock& operator=(FileLock&&) = delete;
+  // Waits for the lock. Where the lock file cannot be made or the file
+  // system has no locks, the lock holds nothing and the caller goes on
+  // without it, as it would without other processes.
+  explicit FileLock(const std::filesystem::path& file);
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
   ~FileLock();
 
  private:
-  explicit FileLock(int fd) : fd_(fd) {}
   int fd_;
 };
 

@@ -67,8 +67,7 @@ void Store::change(Change apply) {
 void Store::save(State& state) const {
   std::error_code ignored;
   std::filesystem::create_directories(path_->parent_path(), ignored);
-  const std::optional<FileLock> lock = FileLock::acquire(*path_);
-  if (!lock) return;
+  const FileLock lock(*path_);
   remove_stale_temporaries(*path_);
 
   std::error_code error;

@@ -323,11 +323,12 @@ TEST_F(StoreTest, AppliesEachChangeToWhatTheFileHoldsNow) {
 
 TEST_F(StoreTest, AChangeThatCouldNotBeWrittenIsWrittenWithTheNext) {
   Store store = Store::load(folder_);
-  fs::create_directories(folder_ / "installations.json.lock");
+  fs::create_directories(root_ / "data");
+  std::ofstream(folder_) << "a file where the folder belongs";
   store.remember("https://a.example");
-  EXPECT_FALSE(fs::exists(file_));
+  EXPECT_FALSE(fs::is_directory(folder_));
 
-  fs::remove(folder_ / "installations.json.lock");
+  fs::remove(folder_);
   store.remember("https://b.example");
   EXPECT_EQ(read(file_), store.snapshot().to_pretty_json());
   EXPECT_EQ(store.snapshot().list, (List{"https://b.example", "https://a.example"}));
