@@ -149,13 +149,15 @@ void remove_stale_temporaries(const std::filesystem::path& file) {
   const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
   const std::string prefix = temporary_prefix(file);
   std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    const std::string name = entry.path().filename().string();
+  // Incremented with an error code: a folder that changes meanwhile throws nothing.
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
     if (!name.starts_with(prefix)) continue;
     const std::optional<pid_t> owner = temporary_owner(std::string_view(name).substr(prefix.size()));
     // A process that is there but not ours answers EPERM: it still runs.
     if (owner && *owner != ::getpid() && ::kill(*owner, 0) != 0 && errno == ESRCH) {
-      ::unlink(entry.path().c_str());
+      ::unlink(entry->path().c_str());
     }
   }
 }
@@ -171,7 +173,6 @@ bool move_aside(const std::filesystem::path& file) {
     if (errno != EEXIST) return false;
   }
 }
-
 
 FileLock::FileLock(const std::filesystem::path& file) {
   std::filesystem::path lock_file = file;
