@@ -34,6 +34,24 @@ std::string escape_value(std::string_view text) {
 
 }  // namespace
 
+bool plain_exec_path(std::string_view path) {
+  for (const char c : path) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f || reserved.find(c) != std::string_view::npos ||
+        std::string_view("%[]").find(c) != std::string_view::npos) {
+      return false;
+    }
+  }
+  return !path.empty();
+}
+
+ExecProgram exec_program(const std::filesystem::path& executable,
+                         const std::filesystem::path& launcher) {
+  if (plain_exec_path(executable.native())) return {executable, false};
+  if (plain_exec_path(launcher.native())) return {launcher, true};
+  return {executable, false};
+}
+
 std::string exec_argument(std::string_view executable) {
   std::string argument;
   const bool quote = executable.find_first_of(reserved) != std::string_view::npos;

@@ -1,10 +1,15 @@
 #include "installations/file_io.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <utility>
 
@@ -41,6 +46,26 @@ bool write_all(int fd, std::string_view content) {
   return true;
 }
 
+std::string temporary_prefix(const std::filesystem::path& file) {
+  return file.filename().string() + ".tmp-";
+}
+
+// The process id in "<pid>-<counter>", none when the text is not of that form.
+std::optional<pid_t> temporary_owner(std::string_view suffix) {
+  const auto digits = [](std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  const std::size_t dash = suffix.find('-');
+  if (dash == std::string_view::npos || !digits(suffix.substr(0, dash)) ||
+      !digits(suffix.substr(dash + 1))) {
+    return std::nullopt;
+  }
+  pid_t pid = 0;
+  const auto [end, failure] = std::from_chars(suffix.data(), suffix.data() + dash, pid);
+  if (failure != std::errc() || pid <= 0) return std::nullopt;
+  return pid;
+}
+
 // Creates a new temporary file beside the file. The name carries the process
 // id and a counter, and O_EXCL never takes over a file left by a crash.
 std::pair<FileDescriptor, std::filesystem::path> create_temporary(
@@ -48,7 +73,8 @@ std::pair<FileDescriptor, std::filesystem::path> create_temporary(
   static std::atomic<unsigned> counter{0};
   for (;;) {
     std::filesystem::path temporary = file;
-    temporary += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    temporary.replace_filename(temporary_prefix(file) + std::to_string(::getpid()) + "-" +
+                               std::to_string(counter++));
     FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (fd.valid() || errno != EEXIST) return {std::move(fd), std::move(temporary)};
   }
@@ -62,13 +88,32 @@ void sync_folder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-std::optional<std::string> read_whole_file(const std::filesystem::path& file,
-                                           std::error_code& error) {
-  FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!fd.valid()) {
+std::optional<std::string> read_regular_file(const std::filesystem::path& file, std::size_t limit,
+                                             std::error_code& error) {
+  // The first look keeps a FIFO or device from being opened at all; the
+  // second, on what was opened, keeps a swap in between from getting through.
+  const auto refused = [&error, limit](const struct stat& info) {
+    if (!S_ISREG(info.st_mode)) {
+      error = std::make_error_code(std::errc::invalid_argument);
+    } else if (static_cast<std::uintmax_t>(info.st_size) > limit) {
+      error = std::make_error_code(std::errc::file_too_large);
+    } else {
+      return false;
+    }
+    return true;
+  };
+  struct stat info {};
+  if (::stat(file.c_str(), &info) != 0) {
     error = last_error();
     return std::nullopt;
   }
+  if (refused(info)) return std::nullopt;
+  FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  if (!fd.valid() || ::fstat(fd.get(), &info) != 0) {
+    error = last_error();
+    return std::nullopt;
+  }
+  if (refused(info)) return std::nullopt;
   std::string content;
   char buffer[64 * 1024];
   for (;;) {
@@ -80,6 +125,11 @@ std::optional<std::string> read_whole_file(const std::filesystem::path& file,
       return std::nullopt;
     }
     content.append(buffer, static_cast<std::size_t>(count));
+    // The file may grow while it is read.
+    if (content.size() > limit) {
+      error = std::make_error_code(std::errc::file_too_large);
+      return std::nullopt;
+    }
   }
 }
 
@@ -95,6 +145,23 @@ bool replace_file(const std::filesystem::path& file, std::string_view content) {
   return false;
 }
 
+void remove_stale_temporaries(const std::filesystem::path& file) {
+  const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+  const std::string prefix = temporary_prefix(file);
+  std::error_code error;
+  // Incremented with an error code: a folder that changes meanwhile throws nothing.
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    const std::optional<pid_t> owner = temporary_owner(std::string_view(name).substr(prefix.size()));
+    // A process that is there but not ours answers EPERM: it still runs.
+    if (owner && *owner != ::getpid() && ::kill(*owner, 0) != 0 && errno == ESRCH) {
+      ::unlink(entry->path().c_str());
+    }
+  }
+}
+
 bool move_aside(const std::filesystem::path& file) {
   for (unsigned number = 1;; ++number) {
     std::filesystem::path aside = file;
@@ -105,6 +172,18 @@ bool move_aside(const std::filesystem::path& file) {
     if (errno == ENOENT) return true;
     if (errno != EEXIST) return false;
   }
+}
+
+FileLock::FileLock(const std::filesystem::path& file) {
+  std::filesystem::path lock_file = file;
+  lock_file += ".lock";
+  fd_ = ::open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+  while (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+  }
+}
+
+FileLock::~FileLock() {
+  if (fd_ >= 0) ::close(fd_);
 }
 
 }  // namespace vqn_app_lib::installations

@@ -4,6 +4,8 @@
 // content, broken UTF-8 and an empty input. It would skip a byte-order mark
 // and take a NUL byte for the end of the input, so both are refused here (a
 // NUL byte is not valid anywhere in JSON text).
+#include <charconv>
+
 #include <nlohmann/json.hpp>
 
 #include "installations/installations.h"
@@ -127,12 +129,69 @@ class Reader final : public nlohmann::json_sax<Json> {
   std::size_t ignored_depth_ = 0;
 };
 
+std::size_t skip_digits(std::string_view text, std::size_t at) {
+  while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+  return at;
+}
+
+// The end of the JSON number that begins at `at`, or `at` when none does.
+std::size_t number_end(std::string_view text, std::size_t at) {
+  std::size_t end = at;
+  if (end < text.size() && text[end] == '-') ++end;
+  if (end == text.size() || text[end] < '0' || text[end] > '9') return at;
+  end = text[end] == '0' ? end + 1 : skip_digits(text, end);
+  if (end + 1 < text.size() && text[end] == '.' && text[end + 1] >= '0' && text[end + 1] <= '9') {
+    end = skip_digits(text, end + 1);
+  }
+  if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+    std::size_t exponent = end + 1;
+    if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
+    if (skip_digits(text, exponent) > exponent) end = skip_digits(text, exponent);
+  }
+  return end;
+}
+
+// The parser refuses a number beyond the range of a double wherever it
+// stands, even in a member that is skipped. The reader never uses a number's
+// value, and refuses a number wherever it would use one, so such a number is
+// replaced by 0 before parsing; the text is copied only when one occurs.
+std::optional<std::string> without_numbers_out_of_range(std::string_view text) {
+  std::optional<std::string> tamed;
+  std::size_t copied = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    const char c = text[at];
+    if (c == '"') {
+      for (++at; at < text.size() && text[at] != '"'; ++at) {
+        if (text[at] == '\\') ++at;
+      }
+      ++at;
+      continue;
+    }
+    const std::size_t end = number_end(text, at);
+    if (end == at) {
+      ++at;
+      continue;
+    }
+    double value = 0;
+    if (std::from_chars(text.data() + at, text.data() + end, value).ec == std::errc::result_out_of_range) {
+      if (!tamed) tamed.emplace();
+      tamed->append(text.substr(copied, at - copied)).append("0");
+      copied = end;
+    }
+    at = end;
+  }
+  if (tamed) tamed->append(text.substr(copied));
+  return tamed;
+}
+
 }  // namespace
 
 std::optional<Installations> Installations::from_json(std::string_view bytes) {
   if (bytes.starts_with("\xEF\xBB\xBF") || bytes.find('\0') != std::string_view::npos) {
     return std::nullopt;
   }
+  const std::optional<std::string> tamed = without_numbers_out_of_range(bytes);
+  if (tamed) bytes = *tamed;
   Reader reader;
   const bool accepted = Json::sax_parse(bytes.begin(), bytes.end(), &reader,
                                         Json::input_format_t::json, true, false);

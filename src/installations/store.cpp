@@ -1,8 +1,15 @@
 #include "installations/store.h"
 
 #include "installations/file_io.h"
+#include "installations/installation_url.h"
 
 namespace vqn_app_lib::installations {
+namespace {
+
+// Far above any real list: a thousand long addresses take some 100 KiB.
+constexpr std::size_t largest_list_file = 1 << 20;
+
+}  // namespace
 
 Store::Store(std::optional<std::filesystem::path> path, State state)
     : path_(std::move(path)), state_(std::move(state)) {}
@@ -14,10 +21,9 @@ Store Store::load(std::optional<std::filesystem::path> data_folder) {
   if (!data_folder) return Store(std::nullopt, State{});
   std::filesystem::path file = *data_folder / "installations.json";
   std::error_code error;
-  const auto bytes = read_whole_file(file, error);
+  const auto bytes = read_regular_file(file, largest_list_file, error);
   auto installations = bytes ? Installations::from_json(*bytes) : std::nullopt;
-  const bool unreadable = !installations && error != std::errc::no_such_file_or_directory;
-  return Store(std::move(file), State{std::move(installations).value_or(Installations{}), unreadable});
+  return Store(std::move(file), State{std::move(installations).value_or(Installations{}), {}});
 }
 
 Installations Store::snapshot() {
@@ -27,45 +33,59 @@ Installations Store::snapshot() {
 }
 
 std::optional<std::string> Store::remember(std::string_view text) {
-  std::optional<std::string> address;
-  change([&](Installations& data) { address = data.remember(text); });
-  return address;
+  change([text = std::string(text)](Installations& data) { data.remember(text); });
+  return normalize_installation_url(text);
 }
 
 void Store::set_last(std::string_view text) {
-  change([&](Installations& data) { data.last = std::string(text); });
+  change([text = std::string(text)](Installations& data) { data.last = text; });
 }
 
 void Store::learn_handover(const url::Url& page, std::string_view path_prefix) {
-  const std::string candidate = page.origin().serialize() + std::string(path_prefix);
-  change([&](Installations& data) { data.add_unique(candidate); });
+  change([candidate = page.origin().serialize() + std::string(path_prefix)](Installations& data) {
+    data.add_unique(candidate);
+  });
 }
 
 void Store::forget(std::string_view text) {
-  change([&](Installations& data) { data.forget(text); });
+  change([text = std::string(text)](Installations& data) { data.forget(text); });
 }
 
 void Store::set_standard(std::optional<std::string_view> text) {
-  change([&](Installations& data) { data.set_standard(text); });
+  change([text = std::optional<std::string>(text)](Installations& data) { data.set_standard(text); });
 }
 
-void Store::change(const std::function<void(Installations&)>& apply) {
+void Store::change(Change apply) {
   const auto state = state_.lock();
   const Installations before = state->installations;
   apply(state->installations);
-  if (state->installations != before) save(*state);
+  if (state->installations == before || !path_) return;
+  state->unsaved.push_back(std::move(apply));
+  save(*state);
 }
 
 void Store::save(State& state) const {
-  if (!path_) return;
   std::error_code ignored;
   std::filesystem::create_directories(path_->parent_path(), ignored);
-  // A list the user edited by hand and broke is kept, not overwritten.
-  if (state.keep_unreadable_file) {
-    if (!move_aside(*path_)) return;
-    state.keep_unreadable_file = false;
+  const FileLock lock(*path_);
+  remove_stale_temporaries(*path_);
+
+  std::error_code error;
+  const auto bytes = read_regular_file(*path_, largest_list_file, error);
+  std::optional<Installations> on_disk = bytes ? Installations::from_json(*bytes) : std::nullopt;
+  bool written = false;
+  if (on_disk) {
+    const Installations before = *on_disk;
+    for (const Change& apply : state.unsaved) apply(*on_disk);
+    written = *on_disk == before || replace_file(*path_, on_disk->to_pretty_json());
+  } else {
+    // Missing, or a list the user edited by hand and broke: that one is kept,
+    // not overwritten, and this process's data take its place.
+    const bool missing = error == std::errc::no_such_file_or_directory;
+    written = (missing || move_aside(*path_)) &&
+              replace_file(*path_, state.installations.to_pretty_json());
   }
-  replace_file(*path_, state.installations.to_pretty_json());
+  if (written) state.unsaved.clear();
 }
 
 }  // namespace vqn_app_lib::installations

@@ -1,6 +1,10 @@
 // The installations of the running program and their file installations.json.
 // Every change is made and written under one lock, and written only when it
-// changed the data.
+// changed the data. Other processes may change the file too (without a
+// shared session bus each start runs on its own): a write therefore takes
+// the file's lock and applies the change to what the file holds now, so no
+// process undoes another's change. The data in memory are this process's
+// own: what the file held at load, with this process's changes.
 #pragma once
 
 #include <filesystem>
@@ -8,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/poison_mutex.h"
 #include "installations/installations.h"
@@ -19,7 +24,8 @@ class Store {
  public:
   // Reads <data_folder>/installations.json once; a folder that is not known
   // gives a store that never writes. A file that cannot be read or parsed
-  // gives the empty default and is kept under another name at the first write.
+  // (not a regular file, larger than any real list, broken) gives the empty
+  // default, and is kept under another name before a write replaces it.
   static Store load(std::optional<std::filesystem::path> data_folder);
 
   // Hands a freshly loaded store to its owner; not for a store in use.
@@ -39,15 +45,19 @@ class Store {
   void set_standard(std::optional<std::string_view> text);
 
  private:
+  // A change owns its arguments: it may be applied again to the file later.
+  using Change = std::function<void(Installations&)>;
+
   struct State {
     Installations installations;
-    // The file at the path could not be read or parsed at load.
-    bool keep_unreadable_file = false;
+    // Changes of this process that have not reached the file yet (a write
+    // failed); the next write applies them first, in order.
+    std::vector<Change> unsaved;
   };
 
   Store(std::optional<std::filesystem::path> path, State state);
 
-  void change(const std::function<void(Installations&)>& apply);
+  void change(Change apply);
   void save(State& state) const;
 
   friend struct StoreTestAccess;  // lets tests poison the lock

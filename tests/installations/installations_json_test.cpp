@@ -28,6 +28,10 @@ TEST(InstallationsFromJson, AcceptsTheObjectAndTheArrayForm) {
       {" \t\r\n{\"list\":[]} \t\r\n", {}},
       {R"({"li\u0073t":["a\u00e4\/b\u0000"]})", {List{"a\u00e4/b\0"s}, {}, {}}},
       {"{\"list\":[\"\xc3\xa4\xf0\x9f\x98\x80\"]}", {List{"\u00e4\U0001F600"}, {}, {}}},
+      // Numbers beyond a double's range in a skipped member; the texts keep theirs.
+      {R"({"list":[],"x":1e400})", {}},
+      {R"({"x":[-1.5E+999,1e-999,)" + std::string(400, '9') + R"(],"list":["1e400"],"last":"a\"1e999"})",
+       {List{"1e400"}, "a\"1e999", {}}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Installations::from_json(c.json), c.expected) << c.json;
@@ -53,6 +57,12 @@ TEST(InstallationsFromJson, RefusesEverythingElse) {
       R"({"list":[],"last":1})",
       R"({"list":[],"standard":{}})",
       R"({"list":[],"last":["a"]})",
+      R"({"list":[1e400]})",
+      R"({"list":[],"last":1e400})",
+      R"({"list":[],"x":1e400e})",
+      R"({"list":[],"x":01e400})",
+      R"({"list":[],"x":1.e400})",
+      R"({"list":[],"x":-})",
       R"([])",
       R"([[]])",
       R"([[],null,null,null])",

@@ -10,6 +10,10 @@
 #include <stdexcept>
 #include <thread>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "installations_printer.h"
 #include "temp_folder.h"
 
@@ -78,7 +82,8 @@ TEST_F(StoreTest, FirstRememberCreatesTheFolderAndTheFile) {
 
   EXPECT_EQ(store.remember("https://A.example/"), "https://a.example");
   EXPECT_EQ(read(file_), one_entry_file);
-  EXPECT_EQ(folder_entries(), List{"installations.json"}) << "no temporary file stays behind";
+  EXPECT_EQ(folder_entries(), (List{"installations.json", "installations.json.lock"}))
+      << "no temporary file stays behind";
 }
 
 TEST_F(StoreTest, WritesOnlyWhenTheDataChange) {
@@ -181,8 +186,8 @@ TEST_F(StoreTest, KeepsAnUnreadableFileBesideTheNewOneAtTheFirstWrite) {
   EXPECT_EQ(read(folder_ / "installations.json.unreadable-2"), broken);
 
   store.remember("https://b.example");
-  EXPECT_EQ(folder_entries(), (List{"installations.json", "installations.json.unreadable",
-                                    "installations.json.unreadable-2"}))
+  EXPECT_EQ(folder_entries(), (List{"installations.json", "installations.json.lock",
+                                    "installations.json.unreadable", "installations.json.unreadable-2"}))
       << "only the file that was there at load is kept";
 }
 
@@ -228,7 +233,7 @@ TEST_F(StoreTest, ConcurrentChangesLeaveTheFileWithTheLastData) {
   const Installations data = store.snapshot();
   EXPECT_EQ(data.list.size(), 100u);
   EXPECT_EQ(read(file_), data.to_pretty_json());
-  EXPECT_EQ(folder_entries(), List{"installations.json"});
+  EXPECT_EQ(folder_entries(), (List{"installations.json", "installations.json.lock"}));
 }
 
 std::string random_bytes(std::size_t size) {
@@ -252,6 +257,107 @@ TEST_F(StoreTest, HostileFilesGiveAnEmptyStore) {
     Store store = Store::load(folder_);
     EXPECT_EQ(store.snapshot(), Installations{}) << content.substr(0, 40);
   }
+}
+
+TEST_F(StoreTest, ReadsOnlyARegularFileOfAtMostOneMebibyte) {
+  fs::create_directories(folder_);
+  std::ofstream(root_ / "elsewhere.json") << one_entry_file;
+  const Installations one{List{"https://a.example"}, "https://a.example", {}};
+  Installations large;
+  // Each entry takes more than 32 bytes.
+  for (int i = 0; i < (1 << 20) / 32; ++i) {
+    large.list.push_back("https://tenant-" + std::to_string(i) + ".example");
+  }
+
+  struct Case {
+    std::string name;
+    std::function<void()> make;
+    Installations loaded;
+  };
+  const Case cases[] = {
+      {"a link to a regular file", [&] { fs::create_symlink(root_ / "elsewhere.json", file_); }, one},
+      // A blocking open of a FIFO waits for a writer forever.
+      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file_.c_str(), 0600), 0); }, {}},
+      {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", file_); }, {}},
+      {"a folder", [&] { fs::create_directory(file_); }, {}},
+      {"a valid list beyond the bound", [&] { write_file(large.to_pretty_json()); }, {}},
+  };
+  for (const Case& c : cases) {
+    fs::remove(file_);
+    c.make();
+    Store store = Store::load(folder_);
+    EXPECT_EQ(store.snapshot(), c.loaded) << c.name;
+  }
+
+  // A FIFO is kept aside at the first write, not written through.
+  fs::remove(file_);
+  ASSERT_EQ(::mkfifo(file_.c_str(), 0600), 0);
+  Store store = Store::load(folder_);
+  store.remember("https://a.example");
+  EXPECT_EQ(read(file_), one_entry_file);
+  EXPECT_TRUE(fs::is_fifo(folder_ / "installations.json.unreadable"));
+}
+
+TEST_F(StoreTest, AppliesEachChangeToWhatTheFileHoldsNow) {
+  write_file(R"({"list":["https://old.example"]})");
+  Store first = Store::load(folder_);
+  Store second = Store::load(folder_);
+
+  first.remember("https://a1.example");
+  second.remember("https://b.example");
+  first.forget("https://old.example");
+  first.set_standard("https://a1.example");
+  EXPECT_EQ(read(file_), (Installations{List{"https://b.example", "https://a1.example"},
+                                        "https://b.example", "https://a1.example"})
+                             .to_pretty_json());
+  // Each keeps its own view in memory.
+  EXPECT_EQ(first.snapshot(),
+            (Installations{List{"https://a1.example"}, "https://a1.example", "https://a1.example"}));
+
+  // A change that the other has already made leaves the file as it is.
+  const auto modified = fs::last_write_time(file_);
+  second.forget("https://old.example");
+  EXPECT_EQ(fs::last_write_time(file_), modified);
+  EXPECT_EQ(second.snapshot().list, List{"https://b.example"});
+}
+
+TEST_F(StoreTest, AChangeThatCouldNotBeWrittenIsWrittenWithTheNext) {
+  Store store = Store::load(folder_);
+  fs::create_directories(root_ / "data");
+  std::ofstream(folder_) << "a file where the folder belongs";
+  store.remember("https://a.example");
+  EXPECT_FALSE(fs::is_directory(folder_));
+
+  fs::remove(folder_);
+  store.remember("https://b.example");
+  EXPECT_EQ(read(file_), store.snapshot().to_pretty_json());
+  EXPECT_EQ(store.snapshot().list, (List{"https://b.example", "https://a.example"}));
+}
+
+// The id of a process that has ended and been reaped.
+pid_t ended_process() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return child;
+}
+
+TEST_F(StoreTest, AWriteRemovesTheTemporaryFilesOfEndedWritersOnly) {
+  write_file(one_entry_file);
+  const std::string dead = std::to_string(ended_process());
+  const std::string alive = std::to_string(::getppid());
+  const List kept = {"installations.json.tmp-" + alive + "-0", "installations.json.tmp-x-1",
+                     "installations.json.tmp-" + dead, "other.json.tmp-" + dead + "-0"};
+  for (const std::string& name : kept) std::ofstream(folder_ / name) << "x";
+  std::ofstream(folder_ / ("installations.json.tmp-" + dead + "-7")) << "{";
+
+  Store store = Store::load(folder_);
+  store.remember("https://b.example");
+  List expected = kept;
+  expected.insert(expected.end(), {"installations.json", "installations.json.lock"});
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(folder_entries(), expected);
 }
 
 }  // namespace

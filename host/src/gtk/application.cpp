@@ -5,6 +5,7 @@
 
 #include "command_line_application.h"
 #include "ui.h"
+#include "xdg_environment.h"
 
 namespace host {
 
@@ -86,7 +87,8 @@ std::string valid_utf8(const char* text) {
 
 }  // namespace detail
 
-Application::Application() : parts_(std::make_unique<Parts>()) {}
+// First, while no other thread runs and before GLib reads a folder.
+Application::Application() : parts_(std::make_unique<Parts>()) { detail::ignore_relative_xdg_folders(); }
 Application::~Application() = default;
 Application::Application(Application&&) noexcept = default;
 

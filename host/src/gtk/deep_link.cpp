@@ -1,6 +1,7 @@
 #include "host/deep_link.h"
 
 #include <gio/gdesktopappinfo.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -26,6 +27,36 @@ namespace {
 GAppInfo* desktop_app_info(const std::string& desktop_id, const std::string& file) {
   if (GDesktopAppInfo* info = g_desktop_app_info_new(desktop_id.c_str())) return G_APP_INFO(info);
   return G_APP_INFO(g_desktop_app_info_new_from_filename(file.c_str()));
+}
+
+// Points the link at `launcher` to the executable, replacing what was there
+// in one step; false when that fails.
+bool place_launcher(const std::filesystem::path& launcher, const std::filesystem::path& executable) {
+  std::error_code error;
+  std::filesystem::create_directories(launcher.parent_path(), error);
+  std::filesystem::path temporary = launcher;
+  temporary += ".new-" + std::to_string(::getpid());
+  std::filesystem::remove(temporary, error);
+  std::filesystem::create_symlink(executable, temporary, error);
+  if (!error) std::filesystem::rename(temporary, launcher, error);
+  if (error) std::filesystem::remove(temporary, error);
+  return !error;
+}
+
+// The program the entry names, with its launcher placed or, when no longer
+// needed, removed.
+std::string entry_program(const std::filesystem::path& executable,
+                          const std::optional<std::filesystem::path>& data_folder,
+                          const std::string& identifier) {
+  if (!data_folder) return executable.string();
+  const std::filesystem::path launcher = *data_folder / identifier;
+  const detail::ExecProgram program = detail::exec_program(executable, launcher);
+  std::error_code error;
+  if (!program.through_launcher) {
+    if (std::filesystem::is_symlink(launcher, error)) std::filesystem::remove(launcher, error);
+    return program.path.string();
+  }
+  return place_launcher(launcher, executable) ? launcher.string() : executable.string();
 }
 
 }  // namespace
@@ -59,8 +90,10 @@ Status DeepLink::register_all() const {
   const std::string file = (folder / desktop_id).string();
   if (g_mkdir_with_parents(folder.c_str(), 0700) != 0)
     return Error{"cannot create " + folder.string()};
+  const std::string program = entry_program(
+      *executable, impl_->app.path().app_data_dir().to_optional(), context.config.identifier);
   const std::string entry =
-      detail::desktop_entry(context.config.product_name, executable->string(), *impl_->schemes);
+      detail::desktop_entry(context.config.product_name, program, *impl_->schemes);
   GError* error = nullptr;
   if (!g_file_set_contents(file.c_str(), entry.c_str(), static_cast<gssize>(entry.size()),
                            &error)) {

@@ -129,9 +129,11 @@ class App {
 
 // Starts the automation build of the program (or `binary`) with exactly `args`, in a private
 // home seeded with `installations`, and waits until its start page has loaded unless
-// `startPage` is false. `env` overrides variables of the program's environment.
-async function startApp({ args = [], installations, env, binary, startPage = true } = {}) {
+// `startPage` is false. `env` overrides variables of the program's environment; `prepareHome`
+// gets the home before the program starts.
+async function startApp({ args = [], installations, env, binary, startPage = true, prepareHome } = {}) {
   const home = new HermeticHome({ installations });
+  prepareHome?.(home);
   const pidFile = path.join(home.root, 'program.pid');
   let driver;
   let app;
