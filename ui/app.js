@@ -115,13 +115,17 @@ function confirmPairing(paired) {
   element('confirm-title').focus();
 }
 
+// Enter presses a button when it goes down, Space when it comes up.
 function guardConfirmKeys() {
   const button = element('confirm-yes');
+  const presses = (event) => event.key === 'Enter' || event.key === ' ';
   button.addEventListener('keydown', (event) => {
+    if (!presses(event)) return;
     if (!event.repeat) pressedOnConfirm = event.key;
     else if (pressedOnConfirm !== event.key) event.preventDefault();
   });
   button.addEventListener('keyup', (event) => {
+    if (!presses(event)) return;
     if (pressedOnConfirm !== event.key) event.preventDefault();
     pressedOnConfirm = null;
   });

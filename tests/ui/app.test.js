@@ -151,6 +151,7 @@ test('only a fresh press on "Verbinden" may confirm: a key held since before the
   assert.equal(send(key('keydown', 'Enter', true)), false);
   assert.equal(send(key('keyup', 'Enter')), false);
   assert.equal(send(key('keydown', ' ')), false);
+  assert.equal(send(key('keydown', 'Shift')), false);
   assert.equal(send(key('keyup', ' ')), false);
 
   // A new card, or the focus moving away, forgets a press that began before.
