@@ -99,7 +99,7 @@ TEST(BridgeCall, RefusesMalformedCallsOfAnAllowedCaller) {
       {"POST", "/app_info", text_plain, "", not_an_object},
       {"POST", "/app_info", text_plain, "[1]", not_an_object},
       {"POST", "/app_info", text_plain, "{\"url\":", not_an_object},
-      // A Blob without a type, a FormData, a Blob of its own type: the engine cannot hand them over.
+      // Bodies of a Blob without a type, a FormData, a Blob of some other type.
       {"POST", "/app_info", std::nullopt, "{}", not_text},
       {"POST", "/app_info", "multipart/form-data; boundary=x", "{}", not_text},
       {"POST", "/app_info", "application/octet-stream", "{}", not_text},
@@ -165,8 +165,8 @@ TEST(ReadAtMost, ReadsAShortSourceToItsEndAndPassesOnAFailure) {
   ASSERT_TRUE(data);
   EXPECT_EQ(data.value(), source);
 
-  Result<std::string> failed = read_at_most(
-      [](char*, std::size_t) -> Result<std::size_t> { return Error{"gone"}; }, 10);
+  Result<std::string> failed =
+      read_at_most([](char*, std::size_t) -> Result<std::size_t> { return Error{"gone"}; }, 10);
   ASSERT_FALSE(failed);
   EXPECT_EQ(failed.error().message, "gone");
 }

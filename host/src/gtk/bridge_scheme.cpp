@@ -78,14 +78,13 @@ void handle(WebKitURISchemeRequest* request, const AppHandle& app) {
     }
     return {};
   };
-  Result<BridgeCall> call = read_bridge_call(
-      {.method = webkit_uri_scheme_request_get_http_method(request),
-       .path = webkit_uri_scheme_request_get_path(request),
-       .content_type = header("Content-Type")},
-      check_caller,
-      [request](std::size_t at_most) {
-        return webkit_blob_body_workaround::read_body(request, at_most);
-      });
+  Result<BridgeCall> call =
+      read_bridge_call({.method = webkit_uri_scheme_request_get_http_method(request),
+                        .path = webkit_uri_scheme_request_get_path(request),
+                        .content_type = header("Content-Type")},
+                       check_caller, [request](std::size_t at_most) {
+                         return webkit_blob_body_workaround::read_body(request, at_most);
+                       });
   if (!call) return answer(false, call.error().message);
   const std::string& command = call.value().command;
 
