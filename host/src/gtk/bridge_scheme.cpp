@@ -1,4 +1,3 @@
-#include <exception>
 #include <string>
 
 #include "bridge_call.h"
@@ -28,9 +27,11 @@ void finish(WebKitURISchemeRequest* request, const std::string& origin, bool ok,
 // webkit_uri_scheme_request_get_http_body through a blob registry that the UI
 // process does not have: a body holding a Blob or a File ends the program with
 // SIGSEGV in that call, on any thread, before a stream exists; the API tells no
-// body's kind beforehand. So it is called only for allowed calls whose body is
-// text/plain (read_bridge_call decides), which the page script always sends.
-// Can go when the engine hands over such bodies (or refuses them) itself.
+// body's kind beforehand. So it is called only for allowed calls (today the local
+// pages alone, whose scripts are all ours) and only for text/plain bodies, which
+// the page script always sends (read_bridge_call decides); a Blob that such a page
+// typed text/plain itself would still reach it. Can go when the engine hands over
+// such bodies (or refuses them) itself.
 namespace webkit_blob_body_workaround {
 
 Result<std::string> read_body(WebKitURISchemeRequest* request, std::size_t at_most) {
