@@ -101,14 +101,39 @@ function render({ list, standard }) {
   element('standard-hint').hidden = list.length < 2;
 }
 
+// The card takes the focus itself, not "Verbinden": a pairing is a deliberate act, and the
+// user's next Enter may be meant for something else. For the same reason a key that went
+// down before the card appeared (its repeats and its release arrive later) never presses
+// "Verbinden": only a fresh press on the button counts.
+let pressedOnConfirm = null;
+
 function confirmPairing(paired) {
   shownPairing = paired;
+  pressedOnConfirm = null;
   element('confirm-host').textContent = label(paired.url);
   element('confirm').hidden = false;
-  element('confirm-yes').focus();
+  element('confirm-title').focus();
+}
+
+// Enter presses a button when it goes down, Space when it comes up.
+function guardConfirmKeys() {
+  const button = element('confirm-yes');
+  const presses = (event) => event.key === 'Enter' || event.key === ' ';
+  button.addEventListener('keydown', (event) => {
+    if (!presses(event)) return;
+    if (!event.repeat) pressedOnConfirm = event.key;
+    else if (pressedOnConfirm !== event.key) event.preventDefault();
+  });
+  button.addEventListener('keyup', (event) => {
+    if (!presses(event)) return;
+    if (pressedOnConfirm !== event.key) event.preventDefault();
+    pressedOnConfirm = null;
+  });
+  button.addEventListener('blur', () => (pressedOnConfirm = null));
 }
 
 function setUpConfirmation() {
+  guardConfirmKeys();
   on(element('confirm-yes'), 'click', async () => {
     const paired = shownPairing;
     if (paired === null) return;

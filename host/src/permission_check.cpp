@@ -28,6 +28,10 @@ Status check_permission(const PermissionTable& table, std::string_view command,
                           [&](const CommandGrant& grant) { return fits(grant, caller); })) {
     return {};
   }
+  return not_allowed(command);
+}
+
+Error not_allowed(std::string_view command) {
   return Error{"Command " + std::string(command) + " not allowed by ACL"};
 }
 

@@ -20,4 +20,7 @@ struct Caller {
 Status check_permission(const PermissionTable& table, std::string_view command,
                         const Caller& caller);
 
+// The answer to every refused call.
+Error not_allowed(std::string_view command);
+
 }  // namespace host::detail

@@ -64,7 +64,7 @@ test('a pairing link waits for "Verbinden", which opens the latest one and store
   await startPage.load(pairLink(tenant, OTHER_CODE));
   let state = await startPage.state();
   assert.equal(state.confirm, `App mit 127.0.0.1:${server.port}/tenant verbinden?`);
-  assert.equal(state.focus, 'confirm-yes');
+  assert.equal(state.focus, 'confirm-title');
   assert.equal(state.error, null);
   assert.equal(state.url, START_PAGE);
 

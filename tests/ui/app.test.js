@@ -64,7 +64,8 @@ test('a link handed to the page shows the pairing card or the pairing error', as
   const card = await loadPage(shell({ list: [A], standard: A }), PAIR_B);
   assert.equal(card.elements.confirm.hidden, false);
   assert.equal(card.elements['confirm-host'].textContent, 'b.morvanti.de/kunde');
-  assert.equal(card.focused, card.elements['confirm-yes']);
+  // The card itself, not "Verbinden": the user's next Enter may be meant for something else.
+  assert.equal(card.focused, card.elements['confirm-title']);
   assert.equal(card.elements.error.hidden, true);
 
   const invalid = await loadPage(shell({ pending: [`pair?url=${encodeURIComponent(A)}&code=${CODE.toUpperCase()}`] }));
@@ -125,6 +126,39 @@ test('a failed star call leaves the list as drawn', async () => {
   assert.deepEqual(commands(page).slice(3), ['set_standard_installation']);
   assert.equal(page.elements.installations.children, before);
   assert.equal(page.elements.error.hidden, true);
+});
+
+// A key event as the browser hands it to "Verbinden"; `prevented` tells whether the page stopped it.
+function key(type, keyName, repeat = false) {
+  const event = { type, key: keyName, repeat, prevented: false };
+  event.preventDefault = () => { event.prevented = true; };
+  return event;
+}
+
+test('only a fresh press on "Verbinden" may confirm: a key held since before the card may not', async () => {
+  const page = await loadPage(shell({ pending: [PAIR_A] }));
+  const yes = page.elements['confirm-yes'];
+  const send = (event) => { yes.dispatch(event.type, event); return event.prevented; };
+  yes.focus();
+
+  // Held since before: its repeats and its release reach the button, its first press did not.
+  assert.equal(send(key('keydown', 'Enter', true)), true);
+  assert.equal(send(key('keyup', 'Enter')), true);
+  assert.equal(send(key('keyup', ' ')), true);
+
+  // Pressed on the button: Enter (on its press) and Space (on its release) go through.
+  assert.equal(send(key('keydown', 'Enter')), false);
+  assert.equal(send(key('keydown', 'Enter', true)), false);
+  assert.equal(send(key('keyup', 'Enter')), false);
+  assert.equal(send(key('keydown', ' ')), false);
+  assert.equal(send(key('keydown', 'Shift')), false);
+  assert.equal(send(key('keyup', ' ')), false);
+
+  // A new card, or the focus moving away, forgets a press that began before.
+  assert.equal(send(key('keydown', ' ')), false);
+  await arriveLink(page, PAIR_B);
+  assert.equal(page.focused, page.elements['confirm-title']);
+  assert.equal(send(key('keyup', ' ')), true);
 });
 
 test('the card shows the latest pairing, opens it once, and drops it on Abbrechen', async () => {

@@ -1,7 +1,7 @@
 // Just enough of a browser page to run the start page's script in Node: the document's
 // elements by id, a fake bridge that records the calls, and the page's address.
 
-const DOCUMENT_IDS = ['confirm', 'confirm-host', 'confirm-yes', 'confirm-no', 'installations', 'standard-hint',
+const DOCUMENT_IDS = ['confirm', 'confirm-title', 'confirm-host', 'confirm-yes', 'confirm-no', 'installations', 'standard-hint',
   'empty', 'scan', 'add', 'address', 'error', 'scanner', 'scan-cancel', 'version'];
 const HIDDEN_IDS = ['confirm', 'standard-hint', 'empty', 'scan', 'error', 'scanner'];
 
@@ -28,7 +28,11 @@ class FakeElement {
     for (const { listener } of this.listeners.filter((entry) => entry.type === type)) listener(event);
   }
   click() { this.dispatch('click'); }
-  focus() { this.page.focused = this; }
+  focus() {
+    const before = this.page.focused;
+    this.page.focused = this;
+    if (before && before !== this) before.dispatch('blur');
+  }
   append(...nodes) { this.children.push(...nodes); }
   replaceChildren(...nodes) { this.children = nodes; }
 }

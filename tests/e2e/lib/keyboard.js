@@ -10,4 +10,19 @@ async function pressKeys(window, ...keys) {
   await tool('xdotool', ['key', ...keys]);
 }
 
-module.exports = { pressKeys };
+// Makes `window` the active one and holds `key` down, as a finger resting on it: the server
+// repeats it until `release()`, which is safe to call more than once.
+async function holdKey(window, key) {
+  await activate(window);
+  await tool('xdotool', ['keydown', key]);
+  let held = true;
+  return {
+    release: async () => {
+      if (!held) return;
+      held = false;
+      await tool('xdotool', ['keyup', key]);
+    },
+  };
+}
+
+module.exports = { pressKeys, holdKey };
