@@ -8,6 +8,7 @@ const { FixtureServer } = require('./lib/fixture-server');
 const { startWindowManager, waitForWindow } = require('./lib/window-manager');
 const { pressKeys } = require('./lib/keyboard');
 const { tool } = require('./lib/tool');
+const { startAccessibilityBus, ACCESSIBLE_PROGRAM_ENV } = require('./lib/accessibility');
 
 test('Strg with + and the keypad keys zoom under a German keymap', async (t) => {
   const windowManager = await startWindowManager();
@@ -17,7 +18,13 @@ test('Strg with + and the keypad keys zoom under a German keymap', async (t) => 
   const server = await FixtureServer.start();
   t.after(() => server.close());
   const installation = server.url('/app');
-  const app = await startApp({ installations: { list: [installation], last: null, standard: installation }, startPage: false });
+  const accessibility = await startAccessibilityBus();
+  t.after(() => accessibility.close());
+  const app = await startApp({
+    installations: { list: [installation], last: null, standard: installation },
+    startPage: false,
+    env: ACCESSIBLE_PROGRAM_ENV,
+  });
   t.after(() => app.close());
   await app.waitForPage(installation);
   const window = await waitForWindow('vQN', { pid: app.pid });
@@ -34,6 +41,10 @@ test('Strg with + and the keypad keys zoom under a German keymap', async (t) => 
     ['ctrl+0', 1.0],
     ['ctrl+minus', 0.9],
   ];
+  // The menu shows the bindings it always showed.
+  const shown = {};
+  for (const item of ['Vergrößern', 'Verkleinern', 'Originalgröße']) shown[item] = await accessibility.bus.menuItemAccelerator(item);
+  assert.deepEqual(shown, { 'Vergrößern': '<Primary>equal', 'Verkleinern': '<Primary>minus', 'Originalgröße': '<Primary>0' });
   for (const [keys, factor] of steps) {
     await pressKeys(window, keys);
     await app.waitFor(async () => Math.abs(originalWidth / (await viewportWidth()) - factor) < 0.001, {
