@@ -27,8 +27,8 @@ Bytes icon_file(const char* name) {
 
 TEST(WindowIcon, TakesEveryImageOfTheIconGroupAndEveryFurtherSize) {
   std::ostringstream warnings;
-  const auto icon = load({icon_file("icon.ico"), icon_file("128x128.png"), icon_file("32x32.png")},
-                         warnings);
+  const auto icon =
+      load({icon_file("icon.ico"), icon_file("128x128.png"), icon_file("32x32.png")}, warnings);
   ASSERT_TRUE(icon);
   EXPECT_EQ(widths(*icon), (std::vector<std::uint32_t>{16, 24, 32, 48, 64, 256, 128}));
   EXPECT_EQ(icon->pngs[6], icon_file("128x128.png"));
@@ -82,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
     Resources, BrokenWindowIcon,
     testing::Values(
         BrokenCase{"Empty", {}, "the resource is empty"},
-        BrokenCase{"Gif", {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0}, "the resource is not a PNG image"},
+        BrokenCase{
+            "Gif", {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0}, "the resource is not a PNG image"},
         BrokenCase{"SignatureOnly",
                    {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'},
                    "the PNG image has no image header"},

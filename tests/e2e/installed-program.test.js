@@ -48,7 +48,8 @@ test('installed, the launcher entry handles vqn links and stays visible after a 
   const installedEntry = path.join(prefix, 'share/applications', DESKTOP_ID);
   const handler = async () => (await tool('gio', ['mime', 'x-scheme-handler/vqn'], { env })).trim().split('\n');
 
-  // From the build: an entry of its own, which hides the installed one.
+  // From the build: the installed entry starts another program file, so the program writes an
+  // entry of its own, which hides the installed one.
   await firstStart(t, process.env.VQN_APP, home, env);
   assert.match(fs.readFileSync(userEntry, 'utf8'), /^NoDisplay=true$/m);
   assert.equal(resolve(env, DESKTOP_ID), userEntry);

@@ -9,8 +9,8 @@
 
 #include "deep_link_rules.h"
 #include "desktop_entry.h"
-#include "installed_entry.h"
 #include "host/poison_mutex.h"
+#include "installed_entry.h"
 #include "process.h"
 #include "ui.h"
 

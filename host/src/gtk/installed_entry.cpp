@@ -41,8 +41,8 @@ std::optional<std::filesystem::path> installed_entry(const std::string& desktop_
     const std::filesystem::path file = std::filesystem::path(*dir) / "applications" / desktop_id;
     if (!std::filesystem::exists(file)) continue;
     // The first one found is the one the desktop shows; later ones are hidden by it.
-    auto info = GRef<GAppInfo>::adopt(
-        G_APP_INFO(g_desktop_app_info_new_from_filename(file.c_str())));
+    auto info =
+        GRef<GAppInfo>::adopt(G_APP_INFO(g_desktop_app_info_new_from_filename(file.c_str())));
     if (!info || !starts(executable, info.get()) || !handles(info.get(), schemes)) {
       return std::nullopt;
     }
