@@ -14,7 +14,8 @@ const { startWindowManager, waitForWindow } = require('./lib/window-manager');
 const { tool } = require('./lib/tool');
 const { waitFor } = require('./lib/wait');
 
-const DESKTOP_ID = 'de.morvanti.vqn.desktop';
+const IDENTIFIER = 'de.morvanti.vqn';
+const DESKTOP_ID = `${IDENTIFIER}.desktop`;
 
 // Starts `program` until it has made an entry the handler of vqn links (the last step of its
 // registration, seen in the user's mimeapps.list, which is reset first) and its window shows,
@@ -28,6 +29,14 @@ async function firstStart(t, program, home, env) {
   await waitForWindow('vQN', { pid: run.child.pid, timeout: 15_000 });
   await waitFor(() => fs.readFileSync(mimeapps, 'utf8').includes(`x-scheme-handler/vqn=${DESKTOP_ID}`), { message: 'the handler of vqn links' });
   await killSession(run.child.pid);
+  // The bus lets go of the program's name only once it has seen it end; a start before that
+  // would be a second start, handed over to a program that is gone.
+  await waitFor(
+    async () =>
+      (await tool('gdbus', ['call', '--session', '--dest', 'org.freedesktop.DBus', '--object-path', '/org/freedesktop/DBus', '--method', 'org.freedesktop.DBus.NameHasOwner', IDENTIFIER])).trim() ===
+      '(false,)',
+    { message: 'the bus to release the name of the ended program' },
+  );
 }
 
 // The file that a desktop id names: the first in the user's, then the system's data folders.
