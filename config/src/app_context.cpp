@@ -15,7 +15,9 @@ host::AppContext build_context(host::AssetTable assets) {
   host::AppContext context;
   context.config = built_in_config();
   context.assets = std::make_unique<const host::AssetProvider>(std::move(assets));
-  context.window_icon = load_window_icon(application_icon(), std::cerr);
+  const std::span<const std::uint8_t> icon_files[] = {application_icon_group(),
+                                                      application_icon_128()};
+  context.window_icon = load_window_icon(icon_files, std::cerr);
   context.product_info = product_info(context.config);
   context.manifests = permission_manifests();
   // The framework's default commands, for the start page in the window "main".

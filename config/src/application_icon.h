@@ -5,7 +5,9 @@
 
 namespace vqn_app_config {
 
-// The application icon's PNG bytes, embedded at build time.
-std::span<const std::uint8_t> application_icon();
+// The application icon's files, embedded at build time: the icon group (ICO
+// of PNG images) and the 128 px PNG image.
+std::span<const std::uint8_t> application_icon_group();
+std::span<const std::uint8_t> application_icon_128();
 
 }  // namespace vqn_app_config

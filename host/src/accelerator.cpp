@@ -96,6 +96,15 @@ std::optional<std::string> detail::x_key_name(std::string_view token) {
   return std::nullopt;
 }
 
+std::vector<std::string> detail::also_answering_keys(std::string_view x_key) {
+  if (x_key == "equal") return {"plus", "KP_Add"};
+  if (x_key == "plus") return {"KP_Add"};
+  if (x_key == "minus") return {"KP_Subtract"};
+  if (x_key.size() == 1 && std::isdigit(static_cast<unsigned char>(x_key[0])))
+    return {"KP_" + std::string(x_key)};
+  return {};
+}
+
 namespace {
 
 // Sets the modifier the token names; false when it names none.

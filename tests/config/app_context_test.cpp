@@ -73,10 +73,13 @@ TEST_F(AppContextTest, ProductInfoCarriesTheParsedVersion) {
   EXPECT_EQ(info.package_name, "vqn-app");
 }
 
-TEST_F(AppContextTest, WindowIconIsTheApplicationIcon) {
+TEST_F(AppContextTest, WindowIconHasEverySizeOfTheIconSet) {
   ASSERT_TRUE(context->window_icon);
-  EXPECT_EQ(context->window_icon->png,
-            config_tests::read_bytes(config_tests::source_path("icons/128x128@2x.png")));
+  std::vector<std::uint32_t> widths;
+  for (const auto& png : context->window_icon->pngs) widths.push_back(config_tests::png_width(png));
+  EXPECT_EQ(widths, (std::vector<std::uint32_t>{16, 24, 32, 48, 64, 256, 128}));
+  EXPECT_EQ(context->window_icon->pngs.back(),
+            config_tests::read_bytes(config_tests::source_path("icons/128x128.png")));
 }
 
 TEST_F(AppContextTest, ServesTheTableItWasGiven) {

@@ -23,4 +23,10 @@ std::string read_text(const std::filesystem::path& file) {
   return {bytes.begin(), bytes.end()};
 }
 
+std::uint32_t png_width(const std::vector<std::uint8_t>& png) {
+  if (png.size() < 20) return 0;
+  return std::uint32_t{png[16]} << 24 | std::uint32_t{png[17]} << 16 | std::uint32_t{png[18]} << 8 |
+         png[19];
+}
+
 }  // namespace config_tests

@@ -27,6 +27,25 @@ TEST(Accelerator, ReadsTheMenuSyntaxIntoGtkAccelerators) {
   }
 }
 
+// The first is the one the menu shows; the others answer on layouts where the
+// key sits elsewhere ("+" is no shifted "=" on a German keyboard) and on the keypad.
+TEST(Accelerator, AnswersToTheSameKeyOnEveryLayoutAndOnTheKeypad) {
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"CmdOrCtrl+=", {"<Control>equal", "<Control>plus", "<Control>KP_Add"}},
+      {"CmdOrCtrl++", {"<Control>plus", "<Control>KP_Add"}},
+      {"CmdOrCtrl+-", {"<Control>minus", "<Control>KP_Subtract"}},
+      {"CmdOrCtrl+0", {"<Control>0", "<Control>KP_0"}},
+      {"Alt+7", {"<Alt>7", "<Alt>KP_7"}},
+      {"CmdOrCtrl+Shift+O", {"<Control><Shift>o"}},
+      {"F5", {"F5"}},
+  };
+  for (const auto& [text, gtk] : cases) {
+    Result<Accelerator> parsed = Accelerator::parse(text);
+    ASSERT_TRUE(parsed) << text;
+    EXPECT_EQ(detail::gtk_accelerators(parsed.value()), gtk) << text;
+  }
+}
+
 TEST(Accelerator, RefusesTextsWithoutOneKnownKey) {
   const std::pair<const char*, const char*> cases[] = {
       {"", "invalid accelerator \"\": empty part"},

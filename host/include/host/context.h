@@ -115,9 +115,9 @@ struct PermissionTable {
   std::map<std::string, std::vector<CommandGrant>> allowed;
 };
 
-// A PNG image.
+// An icon in one or more sizes, each a PNG image.
 struct Icon {
-  std::vector<std::uint8_t> png;
+  std::vector<std::vector<std::uint8_t>> pngs;
 };
 
 struct AppContext {

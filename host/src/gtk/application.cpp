@@ -22,16 +22,23 @@ namespace {
 
 using namespace detail;
 
+// Every size of the icon goes to the window manager, which picks the one
+// that fits its place (title bar, task switcher, dock).
 void set_default_icon(const std::optional<Icon>& icon) {
   if (!icon) return;
-  GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type("png", nullptr);
-  if (gdk_pixbuf_loader_write(loader, icon->png.data(), icon->png.size(), nullptr) &&
-      gdk_pixbuf_loader_close(loader, nullptr)) {
-    gtk_window_set_default_icon(gdk_pixbuf_loader_get_pixbuf(loader));
-  } else {
-    std::cerr << "vQN host: the default window icon is no readable PNG image\n";
+  GList* pixbufs = nullptr;
+  for (const std::vector<std::uint8_t>& png : icon->pngs) {
+    GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type("png", nullptr);
+    if (gdk_pixbuf_loader_write(loader, png.data(), png.size(), nullptr) &&
+        gdk_pixbuf_loader_close(loader, nullptr)) {
+      pixbufs = g_list_append(pixbufs, g_object_ref(gdk_pixbuf_loader_get_pixbuf(loader)));
+    } else {
+      std::cerr << "vQN host: an image of the default window icon is no readable PNG image\n";
+    }
+    g_object_unref(loader);
   }
-  g_object_unref(loader);
+  if (pixbufs != nullptr) gtk_window_set_default_icon_list(pixbufs);
+  g_list_free_full(pixbufs, g_object_unref);
 }
 
 std::vector<std::string> command_line_arguments(GApplicationCommandLine* command_line) {
@@ -131,11 +138,15 @@ Application& Application::setup(SetupHook hook) {
 }
 
 Result<App> Application::build(AppContext context) && {
+  // Windows carry the identifier as their WM_CLASS, so that a desktop shell
+  // matches them to the application's desktop entry (StartupWMClass).
+  g_set_prgname(context.config.identifier.c_str());
   if (!gtk_init_check(nullptr, nullptr)) {
     const char* display = g_getenv("DISPLAY");
     return Error{std::string("cannot open the display") +
                  (display != nullptr ? std::string(" ") + display : "")};
   }
+  gdk_set_program_class(context.config.identifier.c_str());
   Result<GRef<GtkApplication>> application = create_application(context.config.identifier);
   if (!application) return application.error();
 

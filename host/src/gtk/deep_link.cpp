@@ -1,13 +1,17 @@
 #include "host/deep_link.h"
 
 #include <gio/gdesktopappinfo.h>
+#include <glib/gstdio.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <nlohmann/json.hpp>
 
 #include "deep_link_rules.h"
 #include "desktop_entry.h"
 #include "host/poison_mutex.h"
+#include "installed_entry.h"
 #include "process.h"
 #include "ui.h"
 
@@ -88,19 +92,29 @@ Status DeepLink::register_all() const {
       std::filesystem::path(g_get_user_data_dir()) / "applications";
   const std::string desktop_id = context.config.identifier + ".desktop";
   const std::string file = (folder / desktop_id).string();
-  if (g_mkdir_with_parents(folder.c_str(), 0700) != 0)
-    return Error{"cannot create " + folder.string()};
-  const std::string program = entry_program(
-      *executable, impl_->app.path().app_data_dir().to_optional(), context.config.identifier);
-  const std::string entry =
-      detail::desktop_entry(context.config.product_name, program, *impl_->schemes);
   GError* error = nullptr;
-  if (!g_file_set_contents(file.c_str(), entry.c_str(), static_cast<gssize>(entry.size()),
-                           &error)) {
-    return detail::glib_failure("cannot write " + file, error);
+  GAppInfo* info = nullptr;
+  if (detail::installed_entry(desktop_id, *executable, *impl_->schemes)) {
+    // The installed launcher entry starts this program and handles its links.
+    // An entry of ours under the same id in the user's folder would hide it
+    // from the desktop's menus, so there is none.
+    if (g_remove(file.c_str()) != 0 && errno != ENOENT) return Error{"cannot remove " + file};
+    info = G_APP_INFO(g_desktop_app_info_new(desktop_id.c_str()));
+    if (info == nullptr) return Error{"cannot read the installed " + desktop_id};
+  } else {
+    if (g_mkdir_with_parents(folder.c_str(), 0700) != 0)
+      return Error{"cannot create " + folder.string()};
+    const std::string program = entry_program(
+        *executable, impl_->app.path().app_data_dir().to_optional(), context.config.identifier);
+    const std::string entry =
+        detail::desktop_entry(context.config.product_name, program, *impl_->schemes);
+    if (!g_file_set_contents(file.c_str(), entry.c_str(), static_cast<gssize>(entry.size()),
+                             &error)) {
+      return detail::glib_failure("cannot write " + file, error);
+    }
+    info = desktop_app_info(desktop_id, file);
+    if (info == nullptr) return Error{"cannot read " + file};
   }
-  GAppInfo* info = desktop_app_info(desktop_id, file);
-  if (info == nullptr) return Error{"cannot read " + file};
   Status status;
   for (const std::string& scheme : *impl_->schemes) {
     const std::string type = "x-scheme-handler/" + scheme;

@@ -137,12 +137,16 @@ class MenuInstaller {
         },
         item.enabled && menu_enabled);
     if (item.accelerator) {
-      const std::string accelerator = gtk_accelerator(*item.accelerator);
-      guint key = 0;
-      gtk_accelerator_parse(accelerator.c_str(), &key, nullptr);
-      if (key == 0) unreadable_accelerator_ = accelerator;
-      const char* accelerators[] = {accelerator.c_str(), nullptr};
-      gtk_application_set_accels_for_action(application_, ("app." + name).c_str(), accelerators);
+      const std::vector<std::string> accelerators = gtk_accelerators(*item.accelerator);
+      std::vector<const char*> texts;
+      for (const std::string& accelerator : accelerators) {
+        guint key = 0;
+        gtk_accelerator_parse(accelerator.c_str(), &key, nullptr);
+        if (key == 0) unreadable_accelerator_ = accelerator;
+        texts.push_back(accelerator.c_str());
+      }
+      texts.push_back(nullptr);
+      gtk_application_set_accels_for_action(application_, ("app." + name).c_str(), texts.data());
     }
     return name;
   }

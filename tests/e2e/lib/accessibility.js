@@ -73,6 +73,30 @@ class AccessibilityBus {
     return texts;
   }
 
+  // The accelerator that the menu item named `name` shows, as GTK writes it ("<Control>equal"),
+  // searched in the menu bars of every program's windows; null when it has none.
+  async menuItemAccelerator(name) {
+    const find = async (node) => {
+      for (const child of await this.#children(node)) {
+        const role = await this.#role(child);
+        if (role === 'menu item' && (await this.#name(child)) === name) return child;
+        if (['frame', 'filler', 'panel', 'menu bar', 'menu'].includes(role)) {
+          const found = await find(child);
+          if (found) return found;
+        }
+      }
+      return null;
+    };
+    for (const program of await this.#children(REGISTRY)) {
+      const item = await find(program);
+      if (!item) continue;
+      // Mnemonic, its full path and the accelerator, separated by ";".
+      const binding = firstString(await this.#call(item, 'org.a11y.atspi.Action.GetKeyBinding', ['0']));
+      return binding.split(';')[2] || null;
+    }
+    throw new Error(`no menu item ${name}`);
+  }
+
   // The texts of every message dialog open in any program on the bus, one list per dialog.
   async messageDialogs() {
     const dialogs = [];
