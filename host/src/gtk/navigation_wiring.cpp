@@ -126,8 +126,9 @@ void listen_for_frame_clicks(WebKitUserContentManager* scripts,
   webkit_user_content_manager_register_script_message_handler_in_world(scripts, frame_click_handler,
                                                                        frame_click_world);
   const std::string signal = std::string("script-message-received::") + frame_click_handler;
-  connect<void(WebKitUserContentManager*, JSCValue*)>(
-      scripts, signal.c_str(), [load](WebKitUserContentManager*, JSCValue* value) {
+  connect<void(WebKitUserContentManager*, WebKitJavascriptResult*)>(
+      scripts, signal.c_str(), [load](WebKitUserContentManager*, WebKitJavascriptResult* result) {
+        JSCValue* value = webkit_javascript_result_get_js_value(result);
         if (!jsc_value_is_string(value)) return;
         gchar* address = jsc_value_to_string(value);
         load->frame_click = address;
