@@ -110,6 +110,11 @@ void set_title_and_sizes(GtkWindow* window, GtkWidget* view,
   gtk_window_set_title(window, settings.title.c_str());
   if (settings.inner_size) {
     gtk_widget_set_size_request(view, settings.inner_size->first, settings.inner_size->second);
+    // The menu bar is made when the window is realized; hidden children
+    // count for nothing in the window's size.
+    gtk_widget_realize(GTK_WIDGET(window));
+    gtk_container_forall(
+        GTK_CONTAINER(window), [](GtkWidget* child, gpointer) { gtk_widget_show(child); }, nullptr);
     GtkRequisition whole{};
     gtk_widget_get_preferred_size(GTK_WIDGET(window), &whole, nullptr);
     gtk_window_set_default_size(window, whole.width, whole.height);
