@@ -118,12 +118,14 @@ test('clicks that would open a link in a new window are refused and open nothing
   assert.deepEqual(server.requestsFor('/app/page2'), []);
   assert.deepEqual(app.opened(), []);
 
-  // A link's own target, even an empty one, wins over the base target: the page follows it.
+  // A link's own target, even an empty one, wins over the base target: the click is left to the
+  // engine, which loads the installation's page.
   server.page('/app/own-target', page('Own target', '<base target="_blank"><a id="own" href="/app/page2" target="">own</a>'));
   await app.session.navigate(server.url('/app/own-target'));
+  await recordBridgeCalls(app.session);
   await (await app.session.findElement('#own')).click();
-  await app.waitForPage(server.url('/app/page2'));
-  assert.deepEqual(await app.session.windowHandles(), [await app.session.windowHandle()]);
+  await server.waitForRequest('/app/page2');
+  assert.deepEqual(await app.session.execute('return window.__bridgeCalls || "navigated"'), []);
 });
 
 test('a script that asks for windows on its own gets its installation\'s pages and never reaches the system', async (t) => {
