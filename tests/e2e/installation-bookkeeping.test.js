@@ -37,6 +37,7 @@ test('a page of an installation marks its stored address as last used; other sit
   unknown.page('/start', linksPage([unknown.url('/app/page2')]));
 
   await assignFrom(app, unknown.url('/start'));
+  await app.waitForPage(unknown.url('/start'));
   await clickTo(app, '#link-0', unknown.url('/app/page2'));
   assert.equal(app.home.installationsText(), seeded);
 
