@@ -75,7 +75,9 @@ test('frames of every kind navigating to any address leave the bookkeeping, the 
 test('a mail link that a user clicks inside a frame reaches the system; one a frame follows on its own does not', async (t) => {
   const server = await FixtureServer.start();
   t.after(() => server.close());
-  const help = page('Help', '<a id="mail" href="mailto:help@example.com">write to us</a><button id="script" onclick="setTimeout(() => location.assign(\'mailto:script@example.com\'))">by script</button>');
+  const help = page('Help', `<a id="mail" href="mailto:help@example.com">write to us</a>
+    <a id="switch" href="vqn://switch">switch</a><a id="bridge" href="ipc://localhost/installations">bridge</a>
+    <button id="script" onclick="setTimeout(() => location.assign('mailto:script@example.com'))">by script</button>`);
   server.page('/help', help);
   server.page('/app', page('Help panel', `<iframe id="cross" src="http://localhost:${server.port}/help"></iframe><iframe id="inline" srcdoc="${attribute(help)}"></iframe>`));
   const installation = server.url('/app');
@@ -88,8 +90,9 @@ test('a mail link that a user clicks inside a frame reaches the system; one a fr
   for (const frame of ['#cross', '#inline']) {
     await app.session.switchToFrame(await app.session.findElement(frame));
     await app.waitFor(() => app.session.execute('return document.readyState === "complete" && !!document.getElementById("mail")'), { message: `${frame}: its page` });
-    // A click whose own script navigates later is no click on the link: nothing reaches the system.
-    await (await app.session.findElement('#script')).click();
+    // A click whose own script navigates later is no click on the link, and the program's own
+    // links never leave it: nothing of these reaches the system or moves the window.
+    for (const element of ['#script', '#switch', '#bridge']) await (await app.session.findElement(element)).click();
     await (await app.session.findElement('#mail')).click();
     expected.push('mailto:help@example.com');
     await app.waitFor(() => app.opened().length === expected.length, { message: `${frame}: the mail program` });
