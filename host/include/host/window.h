@@ -72,6 +72,9 @@ struct FrameNavigation {
 };
 using FrameNavigationHook = std::function<bool(const FrameNavigation& navigation)>;
 
+// The main frame's loads: `started` follows each address that the navigation
+// hook allowed (a load's first one and each redirect), `finished` the end of
+// a load that it allowed. Frames report nothing here.
 enum class PageLoadKind { started, finished };
 struct PageLoadEvent {
   PageLoadKind kind;
