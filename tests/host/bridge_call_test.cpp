@@ -24,6 +24,7 @@ TEST(BridgeCall, RefusesMalformedCalls) {
       {"GET", "/app_info", "{}", "malformed bridge call: method GET instead of POST"},
       {"POST", "/", "{}", "malformed bridge call: no command"},
       {"POST", "/app%zzinfo", "{}", "malformed bridge call: no command"},
+      {"POST", "/app%4zinfo", "{}", "malformed bridge call: no command"},
       {"POST", "/app_info", "",
        "malformed bridge call: the arguments of app_info are not a JSON object"},
       {"POST", "/app_info", "[1]",

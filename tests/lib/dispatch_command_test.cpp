@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <thread>
 
 #include "fake_window_engine.h"
 #include "installations/store.h"
@@ -20,6 +21,7 @@ using ::testing::IsEmpty;
 struct Answer {
   bool ok;
   std::string body;
+  std::thread::id thread;  // the thread that answered
 };
 
 host::AppContext context_of_version(std::string_view version) {
@@ -45,7 +47,7 @@ class DispatchFixture : public ::testing::Test {
     host::Invoke invoke(app, host::Window("main", engine), std::move(command), std::move(args),
                         [answered, engine = engine](bool ok, std::string body) {
                           engine->calls.push_back("answer " + body);
-                          answered->set_value({ok, std::move(body)});
+                          answered->set_value({ok, std::move(body), std::this_thread::get_id()});
                         });
     if (!dispatch_command(invoke)) {
       EXPECT_EQ(answer.wait_for(std::chrono::seconds(0)), std::future_status::timeout)
@@ -142,6 +144,24 @@ TEST_F(DispatchFixture, RememberSetsTheCookieOfTheNormalisedAddressBeforeAnsweri
   EXPECT_THAT(engine->calls, ElementsAre("cookie vqn_app=windows/0.1.0 for a.example",
                                          R"(answer "https://a.example/app")"));
   EXPECT_THAT(store().snapshot().list, ElementsAre("https://a.example/app"));
+}
+
+// The store's file write and the cookie must never hold up the main loop.
+TEST_F(DispatchFixture, OnlyRememberAnswersFromATaskOfItsOwn) {
+  const std::pair<const char*, nlohmann::json> cases[] = {
+      {"app_info", nlohmann::json::object()},
+      {"installations", nlohmann::json::object()},
+      {"take_pending_link", nlohmann::json::object()},
+      {"set_standard_installation", nlohmann::json::object()},
+      {"forget_installation", {{"url", "https://a.example"}}},
+      {"remember_installation", {{"url", "https://a.example"}}},
+  };
+  for (const auto& [command, args] : cases) {
+    std::optional<Answer> answer = call(command, args);
+    ASSERT_TRUE(answer && answer->ok) << command;
+    const bool on_caller = answer->thread == std::this_thread::get_id();
+    EXPECT_EQ(on_caller, std::string_view(command) != "remember_installation") << command;
+  }
 }
 
 TEST_F(DispatchFixture, RememberingNoInstallationAddressAnswersNullWithoutCookie) {

@@ -134,6 +134,9 @@ class Parser {
     return false;
   }
 
+  // An ASCII letter starts the scheme; anything else means there is none:
+  // read it again in the no scheme state.
+  // https://url.spec.whatwg.org/#scheme-start-state
   bool scheme_start_state(int c) {
     if (is_ascii_alpha(c)) {
       buffer_.push_back(ascii_lower(c));
@@ -145,6 +148,10 @@ class Parser {
     return true;
   }
 
+  // Letters, digits, "+", "-" and "." extend the scheme. ":" ends it and picks the
+  // next state by scheme and base; any other code point means it was no scheme:
+  // start over from the first code point.
+  // https://url.spec.whatwg.org/#scheme-state
   bool scheme_state(int c) {
     if (is_ascii_alpha(c) || is_ascii_digit(c) || c == '+' || c == '-' || c == '.') {
       buffer_.push_back(ascii_lower(c));
@@ -175,6 +182,9 @@ class Parser {
     return true;
   }
 
+  // Without a base, or with an opaque-path base and no "#", fail. An opaque-path
+  // base takes a fragment only; otherwise go on relative to the base (file or not).
+  // https://url.spec.whatwg.org/#no-scheme-state
   bool no_scheme_state(int c) {
     if (base_ == nullptr || (base_->has_opaque_path() && c != '#')) return false;
     if (base_->has_opaque_path()) {
@@ -190,6 +200,8 @@ class Parser {
     return true;
   }
 
+  // "//" starts an authority; anything else is relative to the base.
+  // https://url.spec.whatwg.org/#special-relative-or-authority-state
   bool special_relative_or_authority_state(int c) {
     if (c == '/' && remaining().starts_with('/')) {
       state_ = State::kSpecialAuthorityIgnoreSlashes;
@@ -201,6 +213,8 @@ class Parser {
     return true;
   }
 
+  // A second "/" starts an authority; anything else is a path.
+  // https://url.spec.whatwg.org/#path-or-authority-state
   bool path_or_authority_state(int c) {
     if (c == '/') {
       state_ = State::kAuthority;
@@ -211,6 +225,9 @@ class Parser {
     return true;
   }
 
+  // Take the base's scheme. A slash goes on in the relative slash state; otherwise
+  // copy the base's authority, path and query, and let "?", "#" or a path replace their tail.
+  // https://url.spec.whatwg.org/#relative-state
   bool relative_state(int c) {
     url_.scheme_ = base_->scheme_;
     if (c == '/' || (special() && c == '\\')) {
@@ -233,6 +250,9 @@ class Parser {
     return true;
   }
 
+  // A second slash starts an authority; otherwise keep the base's authority and
+  // read a path.
+  // https://url.spec.whatwg.org/#relative-slash-state
   bool relative_slash_state(int c) {
     if (special() && (c == '/' || c == '\\')) {
       state_ = State::kSpecialAuthorityIgnoreSlashes;
@@ -246,6 +266,8 @@ class Parser {
     return true;
   }
 
+  // Expect "//"; go on ignoring slashes either way.
+  // https://url.spec.whatwg.org/#special-authority-slashes-state
   bool special_authority_slashes_state(int c) {
     state_ = State::kSpecialAuthorityIgnoreSlashes;
     if (c == '/' && remaining().starts_with('/')) {
@@ -256,6 +278,8 @@ class Parser {
     return true;
   }
 
+  // Skip every slash and backslash before the authority.
+  // https://url.spec.whatwg.org/#special-authority-ignore-slashes-state
   bool special_authority_ignore_slashes_state(int c) {
     if (c != '/' && c != '\\') {
       state_ = State::kAuthority;
@@ -264,6 +288,9 @@ class Parser {
     return true;
   }
 
+  // Collect up to "@" as user information (user name, then password after the first
+  // ":"); at the authority's end, parse what followed the last "@" again as the host.
+  // https://url.spec.whatwg.org/#authority-state
   bool authority_state(int c) {
     if (c == '@') {
       // Only the last "@" ends the user information; earlier ones are part of it.
@@ -290,6 +317,9 @@ class Parser {
     return true;
   }
 
+  // Collect the host up to ":" outside brackets (then the port) or the
+  // authority's end; a special URL needs a non-empty host.
+  // https://url.spec.whatwg.org/#host-state
   bool host_state(int c) {
     if (c == ':' && !inside_brackets_) {
       if (buffer_.empty()) return false;
@@ -308,6 +338,9 @@ class Parser {
     return true;
   }
 
+  // Collect digits up to the authority's end; over 65535 fails, the scheme's
+  // default port is dropped.
+  // https://url.spec.whatwg.org/#port-state
   bool port_state(int c) {
     if (is_ascii_digit(c)) {
       buffer_.push_back(static_cast<char>(c));
@@ -332,6 +365,9 @@ class Parser {
     return true;
   }
 
+  // A file URL: a slash goes on to the file slash state; with a file base, take
+  // its host, path and query and let "?", "#" or a path replace their tail.
+  // https://url.spec.whatwg.org/#file-state
   bool file_state(int c) {
     url_.scheme_ = "file";
     url_.host_ = EmptyHost{};
@@ -364,6 +400,9 @@ class Parser {
     return true;
   }
 
+  // A second slash starts a host; otherwise keep the base's host and its drive
+  // letter.
+  // https://url.spec.whatwg.org/#file-slash-state
   bool file_slash_state(int c) {
     if (c == '/' || c == '\\') {
       state_ = State::kFileHost;
@@ -382,6 +421,9 @@ class Parser {
     return true;
   }
 
+  // Collect the host; a Windows drive letter is a path instead, and "localhost"
+  // becomes the empty host.
+  // https://url.spec.whatwg.org/#file-host-state
   bool file_host_state(int c) {
     if (c != kEof && c != '/' && c != '\\' && c != '?' && c != '#') {
       buffer_.push_back(static_cast<char>(c));
@@ -403,6 +445,9 @@ class Parser {
     return true;
   }
 
+  // A special URL always has a path; others may go straight to the query or
+  // fragment.
+  // https://url.spec.whatwg.org/#path-start-state
   bool path_start_state(int c) {
     if (special()) {
       state_ = State::kPath;
@@ -418,6 +463,9 @@ class Parser {
     return true;
   }
 
+  // Collect a segment up to "/" (and a backslash in special URLs), "?" or "#"; ".." drops
+  // the last segment and "." none, each keeping an empty last segment at the end.
+  // https://url.spec.whatwg.org/#path-state
   bool path_state(int c) {
     const bool slash = c == '/' || (special() && c == '\\');
     if (c != kEof && !slash && c != '?' && c != '#') {
@@ -442,6 +490,8 @@ class Parser {
     return true;
   }
 
+  // Everything up to "?" or "#" is the opaque path, C0 controls percent-encoded.
+  // https://url.spec.whatwg.org/#cannot-be-a-base-url-path-state
   bool opaque_path_state(int c) {
     if (c == '?') {
       start_query();
@@ -459,6 +509,9 @@ class Parser {
     return true;
   }
 
+  // Collect up to "#", then percent-encode the query as a whole (a special URL
+  // encodes "'" too).
+  // https://url.spec.whatwg.org/#query-state
   bool query_state(int c) {
     if (c != '#' && c != kEof) {
       buffer_.push_back(static_cast<char>(c));
@@ -471,6 +524,8 @@ class Parser {
     return true;
   }
 
+  // Everything else is the fragment, percent-encoded.
+  // https://url.spec.whatwg.org/#fragment-state
   bool fragment_state(int c) {
     if (c != kEof) {
       append_percent_encoded(*url_.fragment_, static_cast<unsigned char>(c), EncodeSet::kFragment);
