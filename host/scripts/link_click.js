@@ -7,8 +7,9 @@
     if (event.defaultPrevented || event.button !== 0 || event.altKey || event.metaKey) return;
     const link = event.target instanceof Element ? event.target.closest('a') : null;
     if (!link || !link.href) return;
+    // The link's own target, even an empty one, wins over the base element's.
     const base = document.querySelector('base[target]');
-    const target = link.getAttribute('target') || (base ? base.getAttribute('target') : '');
+    const target = link.hasAttribute('target') ? link.getAttribute('target') : base ? base.getAttribute('target') : '';
     if (target !== '_blank' && !event.ctrlKey && !event.shiftKey) return;
     let address;
     try {

@@ -11,5 +11,6 @@ std::string_view dialog();
 std::string_view opener();
 std::string_view updater();
 std::string_view link_click();
+std::string_view frame_clicks();
 
 }  // namespace host::detail::scripts

@@ -4,10 +4,10 @@
 
 namespace vqn_app_lib {
 
-bool decide_new_window(const url::Url& target, installations::Store& store,
+bool decide_new_window(const url::Url& target, bool user_gesture, installations::Store& store,
                        const std::function<void(const url::Url&)>& open_with_system) {
   if (known_installation(store, target)) return true;
-  open_with_system(target);
+  if (user_gesture) open_with_system(target);
   return false;
 }
 

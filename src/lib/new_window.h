@@ -9,9 +9,10 @@
 namespace vqn_app_lib {
 
 // True for a page of a stored installation: the web view handles the
-// request its own way. Any other address, vqn links included, goes to the
-// system and the request is denied.
-bool decide_new_window(const url::Url& target, installations::Store& store,
+// request its own way, whoever asked. Any other address, vqn links included,
+// is denied, and goes to the system only when a user's gesture began the
+// request: a page's script alone never opens a program of the system.
+bool decide_new_window(const url::Url& target, bool user_gesture, installations::Store& store,
                        const std::function<void(const url::Url&)>& open_with_system);
 
 }  // namespace vqn_app_lib

@@ -18,6 +18,9 @@ namespace {
 host::Result<host::Window> build_main_window(const host::AppHandle& app, std::string script) {
   return host::WindowBuilder(app, "main", start_address())
       .on_navigation([app](const url::Url& target) { return handle_navigation(app, target); })
+      .on_frame_navigation([app](const host::FrameNavigation& navigation) {
+        return handle_frame_navigation(app, navigation);
+      })
       .on_page_load([app, script = std::move(script)](const host::Window& window,
                                                       const host::PageLoadEvent& event) {
         handle_page_load(app, script, window, event);

@@ -3,6 +3,7 @@
 #include "host/opener.h"
 #include "installations/store.h"
 #include "lib/current.h"
+#include "lib/frame_navigation.h"
 #include "lib/link_handlers.h"
 #include "lib/navigation.h"
 #include "lib/new_window.h"
@@ -28,10 +29,14 @@ bool handle_navigation(const host::AppHandle& app, const url::Url& target) {
                            effects);
 }
 
+bool handle_frame_navigation(const host::AppHandle& app, const host::FrameNavigation& navigation) {
+  return decide_frame_navigation(navigation.target, navigation.clicked, open_with_system(app));
+}
+
 host::NewWindowResponse handle_new_window(const host::AppHandle& app, const url::Url& target,
-                                          const host::NewWindowFeatures& /*features*/) {
-  const bool allow =
-      decide_new_window(target, *app.state<installations::Store>(), open_with_system(app));
+                                          const host::NewWindowFeatures& features) {
+  const bool allow = decide_new_window(target, features.user_gesture,
+                                       *app.state<installations::Store>(), open_with_system(app));
   return allow ? host::NewWindowResponse::allow : host::NewWindowResponse::deny;
 }
 

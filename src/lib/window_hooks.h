@@ -1,5 +1,5 @@
-// The hooks of the main window's web view: navigation, new windows and page
-// loads.
+// The hooks of the main window's web view: navigation (main frame and
+// frames), new windows and page loads.
 #pragma once
 
 #include <string>
@@ -11,6 +11,9 @@
 namespace vqn_app_lib {
 
 bool handle_navigation(const host::AppHandle& app, const url::Url& target);
+
+// Navigations inside frames: web addresses load, nothing else does.
+bool handle_frame_navigation(const host::AppHandle& app, const host::FrameNavigation& navigation);
 
 host::NewWindowResponse handle_new_window(const host::AppHandle& app, const url::Url& target,
                                           const host::NewWindowFeatures& features);

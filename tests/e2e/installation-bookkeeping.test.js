@@ -23,13 +23,22 @@ async function clickTo(app, selector, target) {
   await app.waitForPage(target);
 }
 
+// Each page of these tests is reached the way a user or a page goes there: the start page opening
+// the standard installation, a click, a page's own location.assign, a server redirect.
+function assignFrom(app, address) {
+  return app.session.execute('location.assign(arguments[0])', [address]);
+}
+
 test('a page of an installation marks its stored address as last used; other sites change nothing', async (t) => {
   const [first, second, unknown] = await startServers(t, 3);
   const app = await startApp({ installations: { list: [first.url('/app'), second.origin], last: null, standard: null } });
   t.after(() => app.close());
   const seeded = app.home.installationsText();
+  unknown.page('/start', linksPage([unknown.url('/app/page2')]));
 
-  await app.session.navigate(unknown.url('/app/page2'));
+  await assignFrom(app, unknown.url('/start'));
+  await app.waitForPage(unknown.url('/start'));
+  await clickTo(app, '#link-0', unknown.url('/app/page2'));
   assert.equal(app.home.installationsText(), seeded);
 
   const cases = [
@@ -39,7 +48,8 @@ test('a page of an installation marks its stored address as last used; other sit
     [first.url('/application'), first.url('/app')],
   ];
   for (const [address, last] of cases) {
-    await app.session.navigate(address);
+    await assignFrom(app, address);
+    await app.waitForPage(address);
     assert.deepEqual(app.readInstallations(), { list: [first.url('/app'), second.origin], last, standard: null }, address);
   }
 });
@@ -49,31 +59,75 @@ test('a tenant hand-over from an installation adds the new one at the end and ke
   const handover = tenant.url('/tenant/handover');
   const segmentHandover = `${other.url('/other/tenant/handover')}?tenant=7&next=%2Fapp#top`;
   other.page('/', linksPage([handover]));
-  installation.page('/app/handover', linksPage([handover]));
+  installation.page('/app', linksPage([handover, other.url('/')]));
   const oddHandover = `${tenant.url('/%zz/tenant/handover')}?padding=${'p'.repeat(100_000)}`;
   tenant.page('/tenant/handover', linksPage([segmentHandover]));
   other.page('/other/tenant/handover', linksPage([oddHandover]));
-  const app = await startApp({ installations: { list: [installation.url('/app')], last: null, standard: null } });
+  const start = installation.url('/app');
+  const app = await startApp({ installations: { list: [start], last: null, standard: start }, startPage: false });
   t.after(() => app.close());
+  await app.waitForPage(start);
+  const last = installation.url('/app');
+  await app.waitFor(() => app.readInstallations().last === last, { message: 'the standard installation as last used' });
   const seeded = app.home.installationsText();
 
-  await app.session.navigate(other.url('/'));
+  await clickTo(app, '#link-1', other.url('/'));
   await clickTo(app, '#link-0', handover);
   assert.equal(app.home.installationsText(), seeded, 'a hand-over from an unknown site');
 
-  await app.session.navigate(installation.url('/app/handover'));
+  await app.session.execute('history.back()');
+  await app.waitForPage(other.url('/'));
+  await app.session.execute('history.back()');
+  await app.waitForPage(start);
   await clickTo(app, '#link-0', handover);
-  const last = installation.url('/app');
-  assert.deepEqual(app.readInstallations(), { list: [last, tenant.origin], last, standard: null });
+  assert.deepEqual(app.readInstallations(), { list: [last, tenant.origin], last, standard: start });
 
   // The hand-over page now belongs to a known installation, so it may hand over in turn.
   await clickTo(app, '#link-0', other.url('/other/tenant/handover'));
-  assert.deepEqual(app.readInstallations(), { list: [last, tenant.origin, other.url('/other')], last, standard: null });
+  assert.deepEqual(app.readInstallations(), { list: [last, tenant.origin, other.url('/other')], last, standard: start });
 
   // An escape that decodes to nothing stays as it is; the query, too long for the server, plays no part.
   await (await app.session.findElement('#link-0')).click();
   await app.waitFor(() => app.readInstallations().list.length === 4, { message: 'the fourth installation' });
-  assert.deepEqual(app.readInstallations(), { list: [last, tenant.origin, other.url('/other'), tenant.url('/%zz')], last, standard: null });
+  assert.deepEqual(app.readInstallations(), { list: [last, tenant.origin, other.url('/other'), tenant.url('/%zz')], last, standard: start });
+});
+
+test('the hand-over rule looks at the main frame\'s load that started last, whoever began it', async (t) => {
+  const [server] = await startServers(t, 1);
+  const other = (path) => `http://localhost:${server.port}${path}`;
+  const go = (to) => page('Going', `<script>location.assign(${JSON.stringify(to)})</script>`);
+  server.page('/direct', go(other('/d/tenant/handover')));
+  server.page('/a2', go(other('/x')));
+  server.page('/x', go(other('/y/tenant/handover')));
+  server.route('/r0/on', (req, res) => res.writeHead(302, { location: other('/r2') }).end());
+  server.route('/r2', (req, res) => res.writeHead(302, { location: other('/z/tenant/handover') }).end());
+  server.page('/r0', page('Redirecting', `<a id="link-0" href="/r0/on">on</a>`));
+  server.route('/s0/on', (req, res) => res.writeHead(302, { location: other('/s/tenant/handover') }).end());
+  server.page('/s0', page('Redirecting', `<a id="link-0" href="/s0/on">on</a>`));
+  const cases = [
+    // [the installation that opens at start, what it does, the list afterwards]
+    ['a script from an installation to a hand-over', '/direct', null, [other('/d')]],
+    ['a script through a page of no installation', '/a2', null, []],
+    ['a click through a redirect to a host of no installation and on', '/r0', '#link-0', []],
+    ['a click through a redirect of the installation itself', '/s0', '#link-0', [other('/s')]],
+  ];
+  for (const [name, path, click, learned] of cases) {
+    const start = server.url(path);
+    const installations = { list: [start], last: start, standard: start };
+    const app = await startApp({ installations, startPage: false });
+    try {
+      const handover = server.requests.length;
+      if (click) {
+        await app.waitForPage(start);
+        await (await app.session.findElement(click)).click();
+      }
+      await app.waitFor(() => server.requests.slice(handover).some((request) => request.path.endsWith('/tenant/handover')), { message: `${name}: the hand-over` });
+      await app.waitForPage(other('/'));
+      assert.deepEqual(app.readInstallations(), { list: [start, ...learned], last: start, standard: start }, name);
+    } finally {
+      await app.close();
+    }
+  }
 });
 
 test('a page that replaces itself in a loop keeps last and the file as they are and the window responsive', async (t) => {

@@ -6,6 +6,7 @@ const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { FixtureServer, page } = require('./lib/fixture-server');
 const { startWithInstallation } = require('./lib/installation-fixture');
+const { startApp } = require('./lib/app');
 
 const KEYS = { Control: '\uE009', Shift: '\uE008' };
 const OPENER_REFUSED = 'Command plugin:opener|open_url not allowed by ACL';
@@ -116,4 +117,37 @@ test('clicks that would open a link in a new window are refused and open nothing
   assert.deepEqual(await app.session.windowHandles(), [await app.session.windowHandle()]);
   assert.deepEqual(server.requestsFor('/app/page2'), []);
   assert.deepEqual(app.opened(), []);
+
+  // A link's own target, even an empty one, wins over the base target: the click is left to the
+  // engine, which loads the installation's page.
+  server.page('/app/own-target', page('Own target', '<base target="_blank"><a id="own" href="/app/page2" target="">own</a>'));
+  await app.session.navigate(server.url('/app/own-target'));
+  await recordBridgeCalls(app.session);
+  await (await app.session.findElement('#own')).click();
+  await server.waitForRequest('/app/page2');
+  assert.deepEqual(await app.session.execute('return window.__bridgeCalls || "navigated"'), []);
+});
+
+test('a script that asks for windows on its own gets its installation\'s pages and never reaches the system', async (t) => {
+  const server = await FixtureServer.start();
+  t.after(() => server.close());
+  const other = await FixtureServer.start();
+  t.after(() => other.close());
+  const opens = [server.url('/app/page2?from=script'), other.url('/elsewhere'), 'mailto:someone@example.com', 'vqn://switch'];
+  const script = opens.map((address) => `window.open(${JSON.stringify(address)});`).join('');
+  server.page('/app', page('Opening by itself', `<script>${script}document.title = 'Opened';</script>`));
+  const installation = server.url('/app');
+  const app = await startApp({ installations: { list: [installation], last: installation, standard: installation }, startPage: false });
+  t.after(() => app.close());
+  await app.waitForPage(installation);
+
+  await app.waitFor(async () => (await app.session.windowHandles()).length === 2, { message: 'the installation page in a window' });
+  await server.waitForRequest('/app/page2');
+  // A click afterwards still reaches the system, so the refusals above have been decided.
+  await app.session.execute(`document.body.insertAdjacentHTML('beforeend', '<button id="click" onclick="window.open(\\'mailto:clicked@example.com\\')">mail</button>')`);
+  await (await app.session.findElement('#click')).click();
+  await app.waitFor(() => app.opened().length > 0, { message: 'the clicked request at the system' });
+  assert.deepEqual(app.opened(), ['mailto:clicked@example.com']);
+  assert.deepEqual(other.requests, []);
+  assert.equal(await app.session.execute('return location.href'), installation);
 });

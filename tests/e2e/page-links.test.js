@@ -83,3 +83,25 @@ test('mail, telephone and other foreign links go to the default handler and the 
     assert.deepEqual(await app.session.execute('return [location.href, window.__stayed]'), [server.url('/app/foreign-links'), true]);
   }
 });
+
+test('the main frame going to other schemes by a script or a server redirect still reaches the hook first', async (t) => {
+  const { server, app } = await startWithInstallation(t, { standard: true });
+  const stored = app.home.installationsText();
+  server.route('/app/to-mail', (req, res) => res.writeHead(302, { location: 'mailto:redirected@example.com' }).end());
+  server.route('/app/to-switch', (req, res) => res.writeHead(302, { location: 'vqn://switch' }).end());
+  server.page('/app/redirects', linksPage(['/app/to-mail', '/app/to-switch']));
+
+  await app.session.execute('location.assign("/app/redirects")');
+  await app.waitForPage(server.url('/app/redirects'));
+  await app.session.execute('location.assign("mailto:script@example.com")');
+  await app.waitFor(() => app.opened().length === 1, { message: 'the scripted mail address at the system' });
+  await (await app.session.findElement('#link-0')).click();
+  await app.waitFor(() => app.opened().length === 2, { message: 'the redirected mail address at the system' });
+  assert.deepEqual(app.opened(), ['mailto:script@example.com', 'mailto:redirected@example.com']);
+  assert.equal(await app.session.execute('return location.href'), server.url('/app/redirects'));
+
+  await (await app.session.findElement('#link-1')).click();
+  const view = await startPageView(app);
+  assert.deepEqual(view, { url: 'app://localhost/index.html', card: null, error: null, list: [`127.0.0.1:${server.port}/app`] });
+  assert.equal(app.home.installationsText(), stored);
+});

@@ -15,6 +15,7 @@ class NewWindowTest : public StoreFixture {
   NewWindowTest() { use_list({"https://a.example/app"}); }
 };
 
+// A script without a user's gesture reaches its installation's pages, never the system.
 TEST_F(NewWindowTest, OnlyPagesOfStoredInstallationsStayInTheWebView) {
   const struct {
     const char* target;
@@ -25,15 +26,17 @@ TEST_F(NewWindowTest, OnlyPagesOfStoredInstallationsStayInTheWebView) {
       {"vqn://switch", false},
       {"mailto:someone@example.com", false},
   };
-  for (const auto& c : cases) {
-    std::vector<std::string> opened;
-    const bool allowed = decide_new_window(parsed(c.target), store(), [&](const url::Url& address) {
-      opened.push_back(address.href());
-    });
-    EXPECT_EQ(allowed, c.allowed) << c.target;
-    EXPECT_EQ(opened, c.allowed ? std::vector<std::string>{}
-                                : std::vector<std::string>{parsed(c.target).href()})
-        << c.target;
+  for (const bool gesture : {true, false}) {
+    for (const auto& c : cases) {
+      std::vector<std::string> opened;
+      const bool allowed =
+          decide_new_window(parsed(c.target), gesture, store(),
+                            [&](const url::Url& address) { opened.push_back(address.href()); });
+      EXPECT_EQ(allowed, c.allowed) << c.target;
+      EXPECT_EQ(opened, c.allowed || !gesture ? std::vector<std::string>{}
+                                              : std::vector<std::string>{parsed(c.target).href()})
+          << c.target << " gesture " << gesture;
+    }
   }
 }
 

@@ -59,9 +59,22 @@ class Window {
   std::shared_ptr<WindowEngine> engine_;
 };
 
-// Navigation hook: true allows the navigation, false keeps the page.
+// Navigation hook, asked about each address the main frame loads (a load's
+// first address and each redirect): true allows it, false keeps the page.
 using NavigationHook = std::function<bool(const url::Url& target)>;
 
+// A navigation inside a frame of the page; the main frame's never come here.
+// `clicked`: a user's click inside that frame began it. True lets the frame
+// load the address.
+struct FrameNavigation {
+  url::Url target;
+  bool clicked = false;
+};
+using FrameNavigationHook = std::function<bool(const FrameNavigation& navigation)>;
+
+// The main frame's loads: `started` follows each address that the navigation
+// hook allowed (a load's first one and each redirect), `finished` the end of
+// a load that it allowed. Frames report nothing here.
 enum class PageLoadKind { started, finished };
 struct PageLoadEvent {
   PageLoadKind kind;
@@ -69,10 +82,12 @@ struct PageLoadEvent {
 };
 using PageLoadHook = std::function<void(const Window& window, const PageLoadEvent& event)>;
 
-// What a page asked for with its new window; passed on, nothing relies on it.
+// What a page asked for with its new window, and whether a user's gesture
+// (a click, a key) began the request rather than a script on its own.
 struct NewWindowFeatures {
   std::optional<int> width;
   std::optional<int> height;
+  bool user_gesture = false;
 };
 // allow: the web view's own handling (a plain window without these hooks).
 enum class NewWindowResponse { allow, deny };
@@ -103,8 +118,10 @@ class WindowBuilder {
   WindowBuilder(WindowBuilder&&) noexcept;
 
   WindowBuilder& on_navigation(NavigationHook hook);
+  WindowBuilder& on_frame_navigation(FrameNavigationHook hook);
   WindowBuilder& on_page_load(PageLoadHook hook);
   WindowBuilder& title(std::string title);
+  // Sizes of the web view itself, without the window's menu bar.
   WindowBuilder& inner_size(int width, int height);
   WindowBuilder& min_inner_size(int width, int height);
   WindowBuilder& on_download(DownloadHook hook);

@@ -17,6 +17,7 @@ namespace host::detail {
 
 struct WindowHooks {
   NavigationHook navigation;
+  FrameNavigationHook frame_navigation;
   PageLoadHook page_load;
   DownloadHook download;
   NewWindowHook new_window;

@@ -4,6 +4,7 @@
 #include "glib_glue.h"
 #include "gtk_window.h"
 #include "host/window.h"
+#include "navigation_wiring.h"
 #include "ui.h"
 
 namespace host {
@@ -24,27 +25,6 @@ namespace {
 std::optional<url::Url> parse_address(const char* address) {
   // A page asking for a window without an address gets a blank one.
   return url::Url::parse(address == nullptr || *address == '\0' ? "about:blank" : address);
-}
-
-void on_navigation_action(GtkWindowEngine& engine, WebKitPolicyDecision* decision) {
-  auto* navigation = WEBKIT_NAVIGATION_POLICY_DECISION(decision);
-  WebKitURIRequest* request = webkit_navigation_action_get_request(
-      webkit_navigation_policy_decision_get_navigation_action(navigation));
-  const std::optional<url::Url> target = parse_address(webkit_uri_request_get_uri(request));
-  if (target && engine.hooks().navigation(*target)) {
-    webkit_policy_decision_use(decision);
-  } else {
-    webkit_policy_decision_ignore(decision);
-  }
-}
-
-void on_load_changed(GtkWindowEngine& engine, WebKitLoadEvent load_event) {
-  if (load_event != WEBKIT_LOAD_STARTED && load_event != WEBKIT_LOAD_FINISHED) return;
-  const std::optional<url::Url> address = parse_address(webkit_web_view_get_uri(engine.view()));
-  if (!address) return;
-  const PageLoadKind kind =
-      load_event == WEBKIT_LOAD_STARTED ? PageLoadKind::started : PageLoadKind::finished;
-  engine.hooks().page_load(engine.handle(), PageLoadEvent{kind, *address});
 }
 
 // The web view's own handling of a new window: a plain window around a
@@ -83,7 +63,9 @@ GtkWidget* on_create(GtkWindowEngine& engine, WebKitNavigationAction* action,
   if (hook) {
     const std::optional<url::Url> target =
         parse_address(webkit_uri_request_get_uri(webkit_navigation_action_get_request(action)));
-    if (!target || hook(*target, NewWindowFeatures{}) == NewWindowResponse::deny) return nullptr;
+    NewWindowFeatures features;
+    features.user_gesture = webkit_navigation_action_is_user_gesture(action) != 0;
+    if (!target || hook(*target, features) == NewWindowResponse::deny) return nullptr;
   }
   return create_plain_window(engine.view(), application);
 }
@@ -106,28 +88,13 @@ GRef<WebKitUserContentManager> page_scripts(const AppHandle& app) {
   return manager;
 }
 
-void wire_hooks(GtkWindowEngine& engine, const AppHandle& app) {
+void wire_hooks(GtkWindowEngine& engine, const AppHandle& app, WebKitUserContentManager* scripts) {
   WebKitWebView* view = engine.view();
   std::weak_ptr<GtkWindowEngine> weak = engine.weak_from_this();
-  const auto with_engine = [weak](auto&& act) {
-    if (std::shared_ptr<GtkWindowEngine> engine = weak.lock()) act(*engine);
-  };
-  if (engine.hooks().navigation) {
-    connect<gboolean(WebKitWebView*, WebKitPolicyDecision*, WebKitPolicyDecisionType)>(
-        view, "decide-policy",
-        [with_engine](WebKitWebView*, WebKitPolicyDecision* decision,
-                      WebKitPolicyDecisionType type) -> gboolean {
-          if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
-          with_engine([&](GtkWindowEngine& e) { on_navigation_action(e, decision); });
-          return TRUE;
-        });
-  }
-  if (engine.hooks().page_load) {
-    connect<void(WebKitWebView*, WebKitLoadEvent)>(
-        view, "load-changed", [with_engine](WebKitWebView*, WebKitLoadEvent event) {
-          with_engine([&](GtkWindowEngine& e) { on_load_changed(e, event); });
-        });
-  }
+  wire_navigation(engine, scripts);
+  // Scripts may ask for windows on their own; the new-window hook decides.
+  webkit_settings_set_javascript_can_open_windows_automatically(webkit_web_view_get_settings(view),
+                                                                TRUE);
   GtkApplication* application = ui_of(app).application.get();
   connect<GtkWidget*(WebKitWebView*, WebKitNavigationAction*)>(
       view, "create",
@@ -137,16 +104,23 @@ void wire_hooks(GtkWindowEngine& engine, const AppHandle& app) {
       });
 }
 
-void set_icon_and_sizes(GtkWindow* window, const WindowBuilder::Settings& settings) {
+// The sizes are the web view's: the window around it adds its menu bar.
+void set_title_and_sizes(GtkWindow* window, GtkWidget* view,
+                         const WindowBuilder::Settings& settings) {
   gtk_window_set_title(window, settings.title.c_str());
-  if (settings.inner_size)
-    gtk_window_set_default_size(window, settings.inner_size->first, settings.inner_size->second);
-  if (settings.min_inner_size) {
-    GdkGeometry geometry{};
-    geometry.min_width = settings.min_inner_size->first;
-    geometry.min_height = settings.min_inner_size->second;
-    gtk_window_set_geometry_hints(window, nullptr, &geometry, GDK_HINT_MIN_SIZE);
+  if (settings.inner_size) {
+    gtk_widget_set_size_request(view, settings.inner_size->first, settings.inner_size->second);
+    // The menu bar is made when the window is realized; hidden children
+    // count for nothing in the window's size.
+    gtk_widget_realize(GTK_WIDGET(window));
+    gtk_container_forall(
+        GTK_CONTAINER(window), [](GtkWidget* child, gpointer) { gtk_widget_show(child); }, nullptr);
+    GtkRequisition whole{};
+    gtk_widget_get_preferred_size(GTK_WIDGET(window), &whole, nullptr);
+    gtk_window_set_default_size(window, whole.width, whole.height);
   }
+  const std::pair<int, int> minimum = settings.min_inner_size.value_or(std::pair{-1, -1});
+  gtk_widget_set_size_request(view, minimum.first, minimum.second);
 }
 
 }  // namespace
@@ -160,6 +134,10 @@ WindowBuilder::WindowBuilder(WindowBuilder&&) noexcept = default;
 
 WindowBuilder& WindowBuilder::on_navigation(NavigationHook hook) {
   settings_->hooks.navigation = std::move(hook);
+  return *this;
+}
+WindowBuilder& WindowBuilder::on_frame_navigation(FrameNavigationHook hook) {
+  settings_->hooks.frame_navigation = std::move(hook);
   return *this;
 }
 WindowBuilder& WindowBuilder::on_page_load(PageLoadHook hook) {
@@ -200,14 +178,14 @@ Result<Window> WindowBuilder::build() {
       WEBKIT_TYPE_WEB_VIEW, "web-context", ui.web_context.get(), "user-content-manager",
       scripts.get(), "is-controlled-by-automation", automation_allowed(), nullptr));
   GtkWidget* window = gtk_application_window_new(ui.application.get());
-  set_icon_and_sizes(GTK_WINDOW(window), *settings_);
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
+  set_title_and_sizes(GTK_WINDOW(window), GTK_WIDGET(view), *settings_);
 
   auto engine =
       std::make_shared<GtkWindowEngine>(settings_->label, app.core().main_thread,
                                         GTK_WINDOW(window), view, std::move(settings_->hooks));
   GtkWindowEngine::attach(engine);
-  wire_hooks(*engine, app);
+  wire_hooks(*engine, app, scripts.get());
 
   std::weak_ptr<GtkWindowEngine> weak = engine;
   connect<gboolean(GtkWidget*, GdkEventWindowState*)>(

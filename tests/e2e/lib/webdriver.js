@@ -149,6 +149,11 @@ class Session {
     return this.command('POST', '/window', { handle });
   }
 
+  // Later commands act inside the frame `element`, or in the top document with null.
+  switchToFrame(element) {
+    return this.command('POST', '/frame', { id: element });
+  }
+
   // A PNG image of the current browsing context.
   async screenshot() {
     return Buffer.from(await this.command('GET', '/screenshot'), 'base64');

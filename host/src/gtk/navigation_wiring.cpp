@@ -1,0 +1,178 @@
+// How the web view's navigations and loads reach the window's hooks.
+//
+// WebKitGTK asks its navigation policy about every frame alike and does not
+// say which one navigates, so the policy lets each navigation go on and the
+// hooks are fed from signals that tell the frames apart:
+// - the main frame: the start of its main resource (a load's first address,
+//   before anything is requested), its redirects, and its commit for loads
+//   without a request (back-forward cache). A refused address is stopped at
+//   once; addresses WebKit cannot load (vqn:, mailto:) fail there by
+//   themselves, and the error page is not shown.
+// - frames: the response policy of each frame's document (the frame hook may
+//   refuse it), and a user's click on a link inside a frame, reported from an
+//   isolated script world, when the navigation it begins starts.
+#include "navigation_wiring.h"
+
+#include <optional>
+#include <string>
+
+#include "embedded_scripts.h"
+#include "glib_glue.h"
+
+namespace host::detail {
+
+namespace {
+
+constexpr const char* frame_click_world = "host-frame-clicks";
+constexpr const char* frame_click_handler = "hostFrameClick";
+
+// What the main frame's current load has come to, and the last link a user
+// clicked inside a frame.
+struct LoadTracker {
+  bool reported = false;  // an address of this load reached the navigation hook
+  bool denied = false;    // the navigation hook refused this load
+  std::optional<std::string> frame_click;
+};
+
+std::optional<url::Url> parse(const char* address) {
+  if (address == nullptr) return std::nullopt;
+  return url::Url::parse(address);
+}
+
+// One address of the main frame's load: asked first, then recorded as started.
+void main_frame_address(GtkWindowEngine& engine, LoadTracker& load, const char* address) {
+  load.reported = true;
+  load.frame_click.reset();
+  const std::optional<url::Url> target = parse(address);
+  const bool allowed = target && (!engine.hooks().navigation || engine.hooks().navigation(*target));
+  if (!allowed) {
+    load.denied = true;
+    webkit_web_view_stop_loading(engine.view());
+    return;
+  }
+  if (engine.hooks().page_load) {
+    engine.hooks().page_load(engine.handle(), PageLoadEvent{PageLoadKind::started, *target});
+  }
+}
+
+bool frame_allows(GtkWindowEngine& engine, const char* address, bool clicked) {
+  const std::optional<url::Url> target = parse(address);
+  if (!target) return false;
+  return !engine.hooks().frame_navigation ||
+         engine.hooks().frame_navigation(FrameNavigation{*target, clicked});
+}
+
+void on_load_changed(GtkWindowEngine& engine, LoadTracker& load, WebKitLoadEvent event) {
+  WebKitWebView* view = engine.view();
+  switch (event) {
+    case WEBKIT_LOAD_STARTED:
+      load.reported = false;
+      load.denied = false;
+      return;
+    case WEBKIT_LOAD_REDIRECTED:
+      if (!load.denied) main_frame_address(engine, load, webkit_web_view_get_uri(view));
+      return;
+    case WEBKIT_LOAD_COMMITTED:
+      if (!load.reported) main_frame_address(engine, load, webkit_web_view_get_uri(view));
+      return;
+    case WEBKIT_LOAD_FINISHED:
+      if (load.denied || !engine.hooks().page_load) return;
+      if (std::optional<url::Url> page = parse(webkit_web_view_get_uri(view))) {
+        engine.hooks().page_load(engine.handle(), PageLoadEvent{PageLoadKind::finished, *page});
+      }
+      return;
+  }
+}
+
+void on_resource_load_started(GtkWindowEngine& engine, LoadTracker& load,
+                              WebKitWebResource* resource, WebKitURIRequest* request) {
+  const char* address = webkit_uri_request_get_uri(request);
+  if (resource == webkit_web_view_get_main_resource(engine.view())) {
+    if (!load.denied) main_frame_address(engine, load, address);
+    return;
+  }
+  // Frames and subresources look alike here; only the clicked link counts.
+  if (load.frame_click && address != nullptr && *load.frame_click == address) {
+    load.frame_click.reset();
+    static_cast<void>(frame_allows(engine, address, true));
+  }
+}
+
+// Answers the response policy: a refused document is not shown.
+gboolean on_response(GtkWindowEngine& engine, const LoadTracker& load,
+                     WebKitResponsePolicyDecision* decision) {
+  const bool main_frame =
+      webkit_response_policy_decision_is_main_frame_main_resource(decision) != 0;
+  const bool allowed =
+      main_frame
+          ? !load.denied
+          : frame_allows(
+                engine,
+                webkit_uri_request_get_uri(webkit_response_policy_decision_get_request(decision)),
+                false);
+  if (allowed) return FALSE;  // WebKit's own handling: show it, or download it
+  webkit_policy_decision_ignore(WEBKIT_POLICY_DECISION(decision));
+  return TRUE;
+}
+
+void listen_for_frame_clicks(WebKitUserContentManager* scripts,
+                             const std::shared_ptr<LoadTracker>& load) {
+  const std::string_view source = scripts::frame_clicks();
+  WebKitUserScript* script = webkit_user_script_new_for_world(
+      std::string(source).c_str(), WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, frame_click_world, nullptr, nullptr);
+  webkit_user_content_manager_add_script(scripts, script);
+  webkit_user_script_unref(script);
+  webkit_user_content_manager_register_script_message_handler_in_world(scripts, frame_click_handler,
+                                                                       frame_click_world);
+  const std::string signal = std::string("script-message-received::") + frame_click_handler;
+  connect<void(WebKitUserContentManager*, WebKitJavascriptResult*)>(
+      scripts, signal.c_str(), [load](WebKitUserContentManager*, WebKitJavascriptResult* result) {
+        JSCValue* value = webkit_javascript_result_get_js_value(result);
+        if (!jsc_value_is_string(value)) return;
+        gchar* address = jsc_value_to_string(value);
+        load->frame_click = address;
+        g_free(address);
+      });
+}
+
+}  // namespace
+
+void wire_navigation(GtkWindowEngine& engine, WebKitUserContentManager* scripts) {
+  WebKitWebView* view = engine.view();
+  auto load = std::make_shared<LoadTracker>();
+  std::weak_ptr<GtkWindowEngine> weak = engine.weak_from_this();
+  const auto with_engine = [weak](auto&& act) {
+    if (std::shared_ptr<GtkWindowEngine> engine = weak.lock()) act(*engine);
+  };
+
+  connect<void(WebKitWebView*, WebKitLoadEvent)>(
+      view, "load-changed", [with_engine, load](WebKitWebView*, WebKitLoadEvent event) {
+        with_engine([&](GtkWindowEngine& e) { on_load_changed(e, *load, event); });
+      });
+  connect<void(WebKitWebView*, WebKitWebResource*, WebKitURIRequest*)>(
+      view, "resource-load-started",
+      [with_engine, load](WebKitWebView*, WebKitWebResource* resource, WebKitURIRequest* request) {
+        with_engine(
+            [&](GtkWindowEngine& e) { on_resource_load_started(e, *load, resource, request); });
+      });
+  connect<gboolean(WebKitWebView*, WebKitPolicyDecision*, WebKitPolicyDecisionType)>(
+      view, "decide-policy",
+      [with_engine, load](WebKitWebView*, WebKitPolicyDecision* decision,
+                          WebKitPolicyDecisionType type) -> gboolean {
+        if (type != WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
+        gboolean handled = FALSE;
+        with_engine([&](GtkWindowEngine& e) {
+          handled = on_response(e, *load, WEBKIT_RESPONSE_POLICY_DECISION(decision));
+        });
+        return handled;
+      });
+  // A refused address ends in a load failure: the page stays, without an error page.
+  connect<gboolean(WebKitWebView*, WebKitLoadEvent, gchar*, GError*)>(
+      view, "load-failed", [load](WebKitWebView*, WebKitLoadEvent, gchar*, GError*) -> gboolean {
+        return load->denied ? TRUE : FALSE;
+      });
+  listen_for_frame_clicks(scripts, load);
+}
+
+}  // namespace host::detail
