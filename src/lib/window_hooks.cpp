@@ -14,11 +14,10 @@ namespace {
 
 auto open_with_system(const host::AppHandle& app) {
   return [opener = app.state<host::Opener>()](const url::Url& address) {
-    hand_to_system(address,
-                   {.open = [&](const url::Url& a) { static_cast<void>(opener->open_url(a.href())); },
-                    .could_run = [&](const url::Url& a) {
-                      return opener->could_run_file_url(a.href());
-                    }});
+    hand_to_system(
+        address,
+        {.open = [&](const url::Url& a) { static_cast<void>(opener->open_url(a.href())); },
+         .could_run = [&](const url::Url& a) { return opener->could_run_file_url(a.href()); }});
   };
 }
 

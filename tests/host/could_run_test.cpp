@@ -52,7 +52,11 @@ TEST_F(CouldRunTest, ProgramsScriptsAndLaunchersCouldRunDocumentsNot) {
       {"start.desktop", "[Desktop Entry]\nType=Application\nExec=sh\n", perms::owner_read, true},
       {"setup.exe", std::string("MZ\x90\0\x03\0\0\0", 8), perms::owner_read, true},
       {"tool.jar", std::string("PK\x03\x04\x14\0\x08\0", 8), perms::owner_read, true},
-      {"program", std::string("\x7F" "ELF\x02\x01\x01\0", 8), perms::owner_read, true},
+      {"program",
+       std::string("\x7F"
+                   "ELF\x02\x01\x01\0",
+                   8),
+       perms::owner_read, true},
       {"page.html", "<!doctype html><script>1</script>", perms::owner_read, true},
   };
   for (const auto& c : cases) {
@@ -80,7 +84,8 @@ TEST_F(CouldRunTest, FileAddressIsJudgedByItsLocalFile) {
   EXPECT_FALSE(opener_.could_run_file_url(folder + "/notes.txt"));
   EXPECT_FALSE(opener_.could_run_file_url(folder + "/notes.txt#part"));
   EXPECT_TRUE(opener_.could_run_file_url(folder + "/my%20setup.sh"));
-  EXPECT_TRUE(opener_.could_run_file_url("file://other.example" + temp_.path().string() + "/my%20setup.sh"));
+  EXPECT_TRUE(opener_.could_run_file_url("file://other.example" + temp_.path().string() +
+                                         "/my%20setup.sh"));
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ TEST_F(NewWindowTest, OnlyPagesOfStoredInstallationsStayInTheWebView) {
 
 // The program's own pages and bridge mean nothing outside it.
 TEST_F(NewWindowTest, OwnSchemesAreDeniedAndHandedToNobody) {
-  for (const char* target : {"app://localhost/index.html#pair?code=1", "ipc://localhost/installations"}) {
+  for (const char* target :
+       {"app://localhost/index.html#pair?code=1", "ipc://localhost/installations"}) {
     std::vector<std::string> opened;
     EXPECT_FALSE(decide_new_window(parsed(target), store(), [&](const url::Url& address) {
       opened.push_back(address.href());

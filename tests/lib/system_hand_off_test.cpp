@@ -32,10 +32,11 @@ TEST(HandToSystem, OwnSchemesAndFilesTheSystemCouldRunGoNowhere) {
     Strings tested;
     hand_to_system(parsed(c.target),
                    {.open = [&](const url::Url& a) { opened.push_back(a.href()); },
-                    .could_run = [&](const url::Url& a) {
-                      tested.push_back(a.href());
-                      return a.pathname().ends_with(".sh");
-                    }});
+                    .could_run =
+                        [&](const url::Url& a) {
+                          tested.push_back(a.href());
+                          return a.pathname().ends_with(".sh");
+                        }});
     EXPECT_EQ(opened, c.handed ? Strings{parsed(c.target).href()} : Strings{}) << c.target;
     // Only a file: address is looked at on the system.
     EXPECT_EQ(tested.size(), parsed(c.target).scheme() == "file" ? 1U : 0U) << c.target;

@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "embedded_scripts.h"
@@ -30,8 +30,9 @@ GText own(gchar* text) { return {text, &g_free}; }
 // GIO's test leaves these out, yet desktops hand them to a runner (Wine,
 // java -jar) or they are machine code; subtypes count as well.
 constexpr std::array<const char*, 6> kRunnerTypes{
-    "application/x-ms-dos-executable", "application/x-msi",        "application/x-ms-shortcut",
-    "application/x-bat",               "application/x-java-archive", "application/x-sharedlib",
+    "application/x-ms-dos-executable", "application/x-msi",
+    "application/x-ms-shortcut",       "application/x-bat",
+    "application/x-java-archive",      "application/x-sharedlib",
 };
 
 bool runnable_type(const gchar* type) {
@@ -94,7 +95,8 @@ bool Opener::could_run_path(std::string_view path) const {
   const std::optional<std::string> data = head_of(name.c_str());
   if (!data) return true;
   // A link is judged by its own name and by the name of the file it leads to.
-  const std::unique_ptr<char, decltype(&std::free)> real(realpath(name.c_str(), nullptr), &std::free);
+  const std::unique_ptr<char, decltype(&std::free)> real(realpath(name.c_str(), nullptr),
+                                                         &std::free);
   return real == nullptr || runnable_by_name_and_data(name.c_str(), *data) ||
          runnable_by_name_and_data(real.get(), *data);
 }

@@ -74,8 +74,9 @@ void follow_download(WebKitDownload* download, const AppHandle& app) {
       download, "finished", [hook, webview, failed, id](WebKitDownload* done) {
         std::optional<url::Url> address = download_address(done);
         if (!address) return;
-        DownloadEvent event = DownloadFinished{
-            id, std::move(*address), destination_path(webkit_download_get_destination(done)), !*failed};
+        DownloadEvent event =
+            DownloadFinished{id, std::move(*address),
+                             destination_path(webkit_download_get_destination(done)), !*failed};
         (void)hook(webview, event);
       });
 }
