@@ -11,6 +11,8 @@ constexpr std::array<std::string_view, 25> white_space{
     "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006", "\u2007", "\u2008",
     "\u2009", "\u200a", "\u2028", "\u2029", "\u202f", "\u205f", "\u3000"};
 
+}  // namespace
+
 std::string_view trim_white_space(std::string_view text) {
   for (bool trimmed = true; trimmed && !text.empty();) {
     trimmed = false;
@@ -27,8 +29,6 @@ std::string_view trim_white_space(std::string_view text) {
   }
   return text;
 }
-
-}  // namespace
 
 std::optional<std::string> normalize_installation_url(std::string_view text) {
   const auto address = url::Url::parse(trim_white_space(text));

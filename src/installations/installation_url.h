@@ -11,6 +11,9 @@
 
 namespace vqn_app_lib::installations {
 
+// The text without characters of the Unicode White_Space property at either end.
+std::string_view trim_white_space(std::string_view text);
+
 // The origin of an http or https address followed by its path without closing
 // slashes; none for anything else.
 std::optional<std::string> normalize_installation_url(std::string_view text);

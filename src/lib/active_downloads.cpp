@@ -1,7 +1,6 @@
 #include "lib/active_downloads.h"
 
 #include <algorithm>
-#include <string>
 #include <utility>
 
 namespace vqn_app_lib {
@@ -17,14 +16,19 @@ void record_download(ActiveDownloads& downloads, ActiveDownload download) {
   list->push_back(std::move(download));
 }
 
+bool chosen_by_running_download(ActiveDownloads& downloads, const std::filesystem::path& path) {
+  auto list = downloads.lock();
+  if (list.poisoned()) return false;
+  return std::any_of(list->begin(), list->end(),
+                     [&](const ActiveDownload& record) { return record.destination == path; });
+}
+
 std::optional<std::filesystem::path> forget_download(ActiveDownloads& downloads,
-                                                     const url::Url& url) {
+                                                     host::DownloadId id) {
   auto list = downloads.lock();
   if (list.poisoned()) return std::nullopt;
-  const std::string text = url.href();
-  const auto found = std::find_if(list->begin(), list->end(), [&](const ActiveDownload& record) {
-    return record.url.href() == text;
-  });
+  const auto found = std::find_if(list->begin(), list->end(),
+                                  [&](const ActiveDownload& record) { return record.id == id; });
   if (found == list->end()) return std::nullopt;
   std::filesystem::path destination = std::move(found->destination);
   list->erase(found);

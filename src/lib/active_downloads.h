@@ -6,16 +6,18 @@
 #include <vector>
 
 #include "host/poison_mutex.h"
-#include "url/url.h"
+#include "host/window.h"
 
 namespace vqn_app_lib {
 
+// Known by the download itself: two downloads of one address each keep the
+// file chosen for them.
 struct ActiveDownload {
-  url::Url url;
+  host::DownloadId id = 0;
   std::filesystem::path destination;
 };
 
-// Requests in the order they came; a download is known by its URL's text.
+// Requests in the order they came.
 struct ActiveDownloads : host::PoisonMutex<std::vector<ActiveDownload>> {};
 
 // The one list of the process.
@@ -24,9 +26,12 @@ ActiveDownloads& active_downloads();
 // Appends the record; a poisoned list takes nothing.
 void record_download(ActiveDownloads& downloads, ActiveDownload download);
 
-// Removes the earliest record of the URL and answers its destination; a
-// poisoned list, or one without such a record, answers none.
+// Whether a running download has chosen the path; a poisoned list knows none.
+bool chosen_by_running_download(ActiveDownloads& downloads, const std::filesystem::path& path);
+
+// Removes the download's record and answers its destination; a poisoned
+// list, or one without such a record, answers none.
 std::optional<std::filesystem::path> forget_download(ActiveDownloads& downloads,
-                                                     const url::Url& url);
+                                                     host::DownloadId id);
 
 }  // namespace vqn_app_lib

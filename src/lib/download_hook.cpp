@@ -14,17 +14,20 @@ namespace {
 
 bool on_requested(const host::AppHandle& app, host::DownloadRequested& download) {
   auto destination = place_download(app.path().download_dir().to_optional(), download.destination,
-                                    download.url, active_downloads(), name_taken);
+                                    download.url, download.id, active_downloads(), name_taken);
   if (!destination) return false;
   download.destination = std::move(*destination);
   return true;
 }
 
 void on_finished(const host::AppHandle& app, const host::DownloadFinished& download) {
-  finish_download(active_downloads(), download.url, download.success,
-                  [opener = app.state<host::Opener>()](const std::filesystem::path& file) {
-                    static_cast<void>(opener->open_path(file.native()));
-                  });
+  const auto opener = app.state<host::Opener>();
+  finish_download(
+      active_downloads(), download.id, download.success,
+      [&](const std::filesystem::path& file) {
+        static_cast<void>(opener->open_path(file.native()));
+      },
+      [&](const std::filesystem::path& file) { return opener->could_run_path(file.native()); });
 }
 
 }  // namespace

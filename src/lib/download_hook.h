@@ -1,5 +1,6 @@
 // The download hook of the main window: every download goes to the
-// Downloads folder under a free name, and opens once it completed.
+// Downloads folder under a free name, and opens once it completed unless the
+// system could run it.
 #pragma once
 
 #include "host/app.h"

@@ -1,7 +1,9 @@
 #include "lib/download_name.h"
 
+#include <algorithm>
 #include <optional>
 
+#include "installations/installation_url.h"
 #include "lib/utf8_text.h"
 #include "url/url.h"
 
@@ -34,6 +36,17 @@ bool is_control(char c) {
   return byte < 0x20U || byte == 0x7FU;
 }
 
+// Without the dots that would hide the file and the blanks around it that
+// only disguise the name; "." and ".." come out empty.
+std::string_view visible_name(std::string_view name) {
+  for (std::size_t before = name.size() + 1; name.size() < before;) {
+    before = name.size();
+    name = installations::trim_white_space(name);
+    name.remove_prefix(std::min(name.find_first_not_of('.'), name.size()));
+  }
+  return name;
+}
+
 }  // namespace
 
 std::string choose_download_name(const std::filesystem::path& proposed_destination,
@@ -44,7 +57,8 @@ std::string choose_download_name(const std::filesystem::path& proposed_destinati
 }
 
 std::string safe_file_name(std::string_view name) {
-  if (name.empty() || name == "." || name == "..") return std::string(kFallbackDownloadName);
+  name = visible_name(name);
+  if (name.empty()) return std::string(kFallbackDownloadName);
   std::string safe(name);
   for (char& c : safe) {
     if (c == '/' || is_control(c)) c = '_';

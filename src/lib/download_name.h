@@ -23,9 +23,10 @@ inline constexpr std::size_t kMaxFileNameBytes = 255 - 11;
 std::string choose_download_name(const std::filesystem::path& proposed_destination,
                                  const url::Url& url);
 
-// The name as one entry of a folder: "/" and control characters become "_",
-// and "", "." and "..", which name no file of their own, become
-// "vQN-Download". Names from a page must not reach outside the folder.
+// The name as one visible entry of a folder: leading dots and blanks around
+// it go, "/" and control characters become "_", and a name left empty becomes
+// "vQN-Download". Names from a page must neither reach outside the folder nor
+// hide a file there (such as ".bash_profile" where Downloads is the home).
 std::string safe_file_name(std::string_view name);
 
 struct DownloadNameParts {

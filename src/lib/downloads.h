@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "host/window.h"
 #include "lib/active_downloads.h"
 #include "lib/free_download_path.h"
 #include "url/url.h"
@@ -15,14 +16,21 @@ namespace vqn_app_lib {
 // The free path in the Downloads folder for a requested download, recorded
 // as active; none, and nothing recorded, when there is no Downloads folder,
 // which cancels the download. Only the proposed destination's name is used.
+// A path that a running download has chosen counts as taken: the web view
+// may not have created its file yet.
 std::optional<std::filesystem::path> place_download(
     const std::optional<std::filesystem::path>& downloads_folder,
-    const std::filesystem::path& proposed_destination, const url::Url& url,
+    const std::filesystem::path& proposed_destination, const url::Url& url, host::DownloadId id,
     ActiveDownloads& downloads, const NameTaken& taken);
 
-// Forgets the earliest record of the URL and, when the download completed,
-// opens the file chosen for it. The path the web view reports is not used.
-void finish_download(ActiveDownloads& downloads, const url::Url& url, bool success,
-                     const std::function<void(const std::filesystem::path&)>& open);
+using FileAction = std::function<void(const std::filesystem::path&)>;
+using FileTest = std::function<bool(const std::filesystem::path&)>;
+
+// Forgets the download's record and, when it completed, opens the file chosen
+// for it, unless the system could run that file as a program: such a file
+// stays in the Downloads folder, handed to nothing. The path the web view
+// reports is not used.
+void finish_download(ActiveDownloads& downloads, host::DownloadId id, bool success,
+                     const FileAction& open, const FileTest& could_run);
 
 }  // namespace vqn_app_lib

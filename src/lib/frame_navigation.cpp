@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "host/window.h"
+#include "lib/system_hand_off.h"
 
 namespace vqn_app_lib {
 namespace {
@@ -13,9 +13,7 @@ bool web_scheme(std::string_view scheme) {
          scheme == "data";
 }
 
-bool program_scheme(std::string_view scheme) {
-  return scheme == "vqn" || scheme == host::local_scheme || scheme == "ipc";
-}
+bool program_scheme(std::string_view scheme) { return scheme == "vqn" || is_own_scheme(scheme); }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "host/window.h"
 #include "lib/known_installation.h"
+#include "lib/system_hand_off.h"
 
 namespace vqn_app_lib {
 namespace {
@@ -14,6 +15,7 @@ enum class NavigationRoute {
   installation_page,  // http, https: allowed, with bookkeeping
   local_page,         // allowed as it is
   app_link,           // handled by the shell, denied
+  own_scheme,         // the program's bridge: denied, never handed on
   foreign,            // handed to the system, denied
 };
 
@@ -24,6 +26,7 @@ NavigationRoute route_navigation(std::string_view scheme) {
     return NavigationRoute::local_page;
   }
   if (scheme == "vqn") return NavigationRoute::app_link;
+  if (is_own_scheme(scheme)) return NavigationRoute::own_scheme;
   return NavigationRoute::foreign;
 }
 
@@ -70,6 +73,8 @@ bool decide_navigation(const url::Url& target, installations::Store& store, Curr
       return true;
     case NavigationRoute::app_link:
       effects.handle_app_link(target);
+      return false;
+    case NavigationRoute::own_scheme:
       return false;
     case NavigationRoute::foreign:
       effects.open_with_system(target);

@@ -8,13 +8,17 @@
 #include "lib/navigation.h"
 #include "lib/new_window.h"
 #include "lib/page_load.h"
+#include "lib/system_hand_off.h"
 
 namespace vqn_app_lib {
 namespace {
 
 auto open_with_system(const host::AppHandle& app) {
   return [opener = app.state<host::Opener>()](const url::Url& address) {
-    static_cast<void>(opener->open_url(address.href()));
+    hand_to_system(
+        address,
+        {.open = [&](const url::Url& a) { static_cast<void>(opener->open_url(a.href())); },
+         .could_run = [&](const url::Url& a) { return opener->could_run_file_url(a.href()); }});
   };
 }
 

@@ -28,14 +28,17 @@ TEST(ChooseDownloadName, ProposedNameElseLastUrlSegmentElseFallback) {
       {"", "blob:https://a.example/0c3b9a52", "vQN-Download"},
       {"/tmp/Bericht\xFF.pdf", "https://a.example/x", "Bericht\xEF\xBF\xBD.pdf"},
       {"/tmp/line\nbreak.txt", "https://a.example/x", "line_break.txt"},
-      {"", "https://a.example/..%2F..%2Fetc%2Fpasswd", "..%2F..%2Fetc%2Fpasswd"},
+      {"", "https://a.example/..%2F..%2Fetc%2Fpasswd", "%2F..%2Fetc%2Fpasswd"},
+      {"/home/user/Downloads/.bash_profile", "https://a.example/x", "bash_profile"},
+      {"", "https://a.example/files/.bash_profile?x=1", "bash_profile"},
+      {"", "https://a.example/files/.", "vQN-Download"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(choose_download_name(c.proposed, parsed(c.url)), c.name) << c.proposed << c.url;
   }
 }
 
-TEST(SafeFileName, KeepsTheNameInsideItsFolder) {
+TEST(SafeFileName, KeepsTheNameVisibleAndInsideItsFolder) {
   const struct {
     std::string_view name;
     std::string_view safe;
@@ -47,7 +50,16 @@ TEST(SafeFileName, KeepsTheNameInsideItsFolder) {
       {"", "vQN-Download"},
       {".", "vQN-Download"},
       {"..", "vQN-Download"},
-      {"...", "..."},
+      {"...", "vQN-Download"},
+      {".bash_profile", "bash_profile"},
+      {"..bashrc", "bashrc"},
+      {" .profile ", "profile"},
+      {". .\t.profile", "profile"},
+      {"\u00a0\u3000.hidden\u2003", "hidden"},
+      {" \t ", "vQN-Download"},
+      {"report .pdf", "report .pdf"},
+      {"notes.", "notes."},
+      {"\x01.x", "_.x"},
   };
   for (const auto& c : cases) EXPECT_EQ(safe_file_name(c.name), c.safe) << c.name;
 }

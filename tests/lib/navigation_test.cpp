@@ -53,6 +53,8 @@ TEST_F(NavigationTest, DecidesByScheme) {
       {"mailto:someone@example.com", false, {}, {"mailto:someone@example.com"}},
       {"tel:+49301234", false, {}, {"tel:+49301234"}},
       {"file:///etc/hosts", false, {}, {"file:///etc/hosts"}},
+      {"ipc://localhost/installations", false, {}, {}},
+      {"IPC://localhost/remember_installation", false, {}, {}},
   };
   for (const auto& c : cases) {
     app_links_.clear();

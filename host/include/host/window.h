@@ -4,6 +4,7 @@
 // posted to the main loop and the result only tells that it was posted.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -20,6 +21,8 @@ namespace host {
 // The scheme and origin under which the embedded files are served.
 inline constexpr const char* local_scheme = "app";
 inline constexpr const char* local_origin = "app://localhost";
+// The scheme of the page-to-native bridge.
+inline constexpr const char* bridge_scheme = "ipc";
 
 class AppHandle;
 class WindowEngine;
@@ -94,14 +97,19 @@ enum class NewWindowResponse { allow, deny };
 using NewWindowHook =
     std::function<NewWindowResponse(const url::Url& target, const NewWindowFeatures& features)>;
 
+// Tells the downloads of the process apart, also two of one address.
+using DownloadId = std::uint64_t;
+
 // Asks where a download goes: the hook may replace the destination; its
 // answer true lets the download go on, false cancels it.
 struct DownloadRequested {
+  DownloadId id = 0;
   url::Url url;
   std::filesystem::path destination;
 };
 // A download ended; the hook's answer is not used.
 struct DownloadFinished {
+  DownloadId id = 0;
   url::Url url;
   std::optional<std::filesystem::path> path;
   bool success = false;

@@ -11,8 +11,6 @@ namespace host::detail {
 
 namespace {
 
-constexpr const char* bridge_scheme = "ipc";
-
 // Answers the page: the JSON answer with 200, a rejection text with 400;
 // either way readable by the calling origin only.
 void finish(WebKitURISchemeRequest* request, const std::string& origin, bool ok,

@@ -1,6 +1,14 @@
 #include "host/opener.h"
 
 #include <gio/gio.h>
+#include <sys/stat.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
 
 #include "embedded_scripts.h"
 #include "glib_glue.h"
@@ -13,6 +21,47 @@ Status launch_default(const char* uri) {
   GError* error = nullptr;
   if (g_app_info_launch_default_for_uri(uri, nullptr, &error)) return {};
   return detail::glib_failure(std::string("cannot open ") + uri, error);
+}
+
+using GText = std::unique_ptr<gchar, decltype(&g_free)>;
+
+GText own(gchar* text) { return {text, &g_free}; }
+
+// GIO's test leaves these out, yet desktops hand them to a runner (Wine,
+// java -jar) or they are machine code; subtypes count as well.
+constexpr std::array<const char*, 6> kRunnerTypes{
+    "application/x-ms-dos-executable", "application/x-msi",
+    "application/x-ms-shortcut",       "application/x-bat",
+    "application/x-java-archive",      "application/x-sharedlib",
+};
+
+bool runnable_type(const gchar* type) {
+  // Every text is a possible script to GIO; plain text runs only with an
+  // executable bit, which is tested on its own.
+  if (g_content_type_can_be_executable(type) && !g_content_type_equals(type, "text/plain")) {
+    return true;
+  }
+  for (const char* runner : kRunnerTypes) {
+    if (g_content_type_is_a(type, runner)) return true;
+  }
+  return false;
+}
+
+// The file's first bytes, enough for the content sniffing of shared-mime-info;
+// none when it cannot be read.
+std::optional<std::string> head_of(const char* path) {
+  std::unique_ptr<FILE, decltype(&std::fclose)> file(std::fopen(path, "rb"), &std::fclose);
+  if (!file) return std::nullopt;
+  std::string data(16 * 1024, '\0');
+  data.resize(std::fread(data.data(), 1, data.size(), file.get()));
+  if (std::ferror(file.get()) != 0) return std::nullopt;
+  return data;
+}
+
+bool runnable_by_name_and_data(const char* name, const std::string& data) {
+  GText type = own(g_content_type_guess(name, reinterpret_cast<const guchar*>(data.data()),
+                                        data.size(), nullptr));
+  return runnable_type(type.get());
 }
 
 }  // namespace
@@ -35,6 +84,28 @@ Status Opener::open_path(std::string_view path) const {
   g_free(uri);
   g_object_unref(file);
   return status;
+}
+
+bool Opener::could_run_path(std::string_view path) const {
+  const std::string name(path);
+  struct stat info {};
+  if (stat(name.c_str(), &info) != 0) return true;
+  if (S_ISDIR(info.st_mode)) return false;
+  if (!S_ISREG(info.st_mode) || (info.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0) return true;
+  const std::optional<std::string> data = head_of(name.c_str());
+  if (!data) return true;
+  // A link is judged by its own name and by the name of the file it leads to.
+  const std::unique_ptr<char, decltype(&std::free)> real(realpath(name.c_str(), nullptr),
+                                                         &std::free);
+  return real == nullptr || runnable_by_name_and_data(name.c_str(), *data) ||
+         runnable_by_name_and_data(real.get(), *data);
+}
+
+bool Opener::could_run_file_url(std::string_view address) const {
+  detail::GRef<GFile> file =
+      detail::GRef<GFile>::adopt(g_file_new_for_uri(std::string(address).c_str()));
+  GText path = own(g_file_get_path(file.get()));
+  return path == nullptr || could_run_path(path.get());
 }
 
 }  // namespace host

@@ -37,10 +37,13 @@ void follow_download(WebKitDownload* download, const AppHandle& app) {
   const DownloadHook hook = engine->hooks().download;
   const WebView webview = engine->handle().webview();
   auto failed = std::make_shared<bool>(false);
+  // Downloads start on the main thread only.
+  static DownloadId last_id = 0;
+  const DownloadId id = ++last_id;
 
   connect<gboolean(WebKitDownload*, gchar*)>(
       download, "decide-destination",
-      [hook, webview, app](WebKitDownload* asked, gchar* suggested_name) -> gboolean {
+      [hook, webview, app, id](WebKitDownload* asked, gchar* suggested_name) -> gboolean {
         std::optional<url::Url> address = download_address(asked);
         if (!address) {
           webkit_download_cancel(asked);
@@ -54,7 +57,7 @@ void follow_download(WebKitDownload* download, const AppHandle& app) {
           if (Result<std::filesystem::path> folder = app.path().download_dir())
             proposed = folder.value() / proposed;
         }
-        DownloadEvent event = DownloadRequested{std::move(*address), std::move(proposed)};
+        DownloadEvent event = DownloadRequested{id, std::move(*address), std::move(proposed)};
         if (!hook(webview, event)) {
           webkit_download_cancel(asked);
           return TRUE;
@@ -68,11 +71,12 @@ void follow_download(WebKitDownload* download, const AppHandle& app) {
   connect<void(WebKitDownload*, GError*)>(download, "failed",
                                           [failed](WebKitDownload*, GError*) { *failed = true; });
   connect<void(WebKitDownload*)>(
-      download, "finished", [hook, webview, failed](WebKitDownload* done) {
+      download, "finished", [hook, webview, failed, id](WebKitDownload* done) {
         std::optional<url::Url> address = download_address(done);
         if (!address) return;
-        DownloadEvent event = DownloadFinished{
-            std::move(*address), destination_path(webkit_download_get_destination(done)), !*failed};
+        DownloadEvent event =
+            DownloadFinished{id, std::move(*address),
+                             destination_path(webkit_download_get_destination(done)), !*failed};
         (void)hook(webview, event);
       });
 }

@@ -7,8 +7,16 @@ const path = require('node:path');
 
 const IDENTIFIER = 'de.morvanti.vqn';
 const OPENER_DESKTOP_ID = 'vqn-test-opener.desktop';
-// What the fake handler claims: the schemes and file types the program may hand to the system.
+// What the fake handler claims: the schemes and file types the program may hand to the system,
+// and those it must never hand on (the program's own schemes, programs and launchers), so that a
+// hand-off of them would show in the log.
 const OPENER_TYPES = [
+  'x-scheme-handler/app',
+  'x-scheme-handler/ipc',
+  'application/x-desktop',
+  'application/x-shellscript',
+  'application/x-ms-dos-executable',
+  'application/x-java-archive',
   'x-scheme-handler/mailto',
   'x-scheme-handler/tel',
   'x-scheme-handler/http',
