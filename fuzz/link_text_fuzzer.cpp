@@ -39,8 +39,9 @@ void check_link(std::string_view text) {
   const auto reparsed = url::Url::parse(start.href());
   fuzz::require(reparsed && reparsed->href() == start.href(),
                 "the start page address parses again to itself");
-  fuzz::require(url::percent_decode(start.fragment().value_or("")) == url::percent_decode(link_text),
-                "the fragment decodes to the link text");
+  fuzz::require(
+      url::percent_decode(start.fragment().value_or("")) == url::percent_decode(link_text),
+      "the fragment decodes to the link text");
   vqn_app_lib::PendingLink pending;
   vqn_app_lib::store_pending_link(pending, link_text);
   fuzz::require(vqn_app_lib::take_pending_link(pending) == link_text,
