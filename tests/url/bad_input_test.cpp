@@ -60,6 +60,10 @@ TEST(BadInput, LongComponentsAreKeptWhole) {
       {"path", "http://h/" + long_label, nullptr, "http://h/" + long_label},
       {"non-ASCII labels", "http://" + repeat("\xC3\xBC.", kMany) + "de/", nullptr,
        "http://" + repeat("xn--tda.", kMany) + "de/"},
+      {"non-ASCII labels between the other full stops",
+       "http://" + repeat("\xC3\xBC\xE3\x80\x82\xC3\xBC\xEF\xBC\x8E\xC3\xBC\xEF\xBD\xA1", kMany) +
+           "de/",
+       nullptr, "http://" + repeat("xn--tda.", 3 * kMany) + "de/"},
       {"user information with many @", "http://" + repeat("a@", kMany) + "h/", nullptr,
        "http://" + repeat("a%40", kMany - 1) + "a@h/"},
       {"port after many zeros", "http://h:" + repeat("0", kMany) + "8080/", nullptr,

@@ -3,7 +3,9 @@
 #include <url/url.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <string_view>
 
 #include "bidi_rule.h"
 #include "forbidden_code_points.h"
@@ -17,6 +19,10 @@ namespace {
 // ICU's cost grows with the square of the text when labels change length,
 // so a long domain is handed over in stretches of whole labels.
 constexpr std::size_t kStretchBytes = 512;
+
+// The other full stops that the mapping turns into "." (U+3002, U+FF0E, U+FF61).
+constexpr std::array<std::string_view, 3> kOtherFullStops{"\xE3\x80\x82", "\xEF\xBC\x8E",
+                                                          "\xEF\xBD\xA1"};
 
 char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -41,7 +47,29 @@ bool has_dns_length(std::string_view domain) {
          });
 }
 
-std::optional<std::string> uts46_to_ascii(std::string_view domain, bool be_strict) {
+// Mapped before the domain is cut, so that stretches end at them too. Their
+// lead bytes continue no earlier character: every other code point decodes
+// as before.
+std::string with_ascii_full_stops(std::string_view domain) {
+  std::string output;
+  output.reserve(domain.size());
+  for (std::size_t i = 0; i < domain.size();) {
+    const auto stop = std::ranges::find_if(kOtherFullStops, [&](std::string_view full_stop) {
+      return domain.substr(i).starts_with(full_stop);
+    });
+    if (stop != kOtherFullStops.end()) {
+      output += '.';
+      i += stop->size();
+    } else {
+      output += domain[i++];
+    }
+  }
+  return output;
+}
+
+std::optional<std::string> uts46_to_ascii(std::string_view input, bool be_strict) {
+  const std::string dotted = with_ascii_full_stops(input);
+  const std::string_view domain = dotted;
   std::string ascii;
   std::string unicode;
   for (std::size_t start = 0;;) {

@@ -1,0 +1,67 @@
+// Texts that become the start page's addresses: a typed installation address,
+// a vqn link and a deep-link payload.
+#include <url/url.h>
+
+#include <string>
+
+#include "fuzz_check.h"
+#include "installations/installation_url.h"
+#include "lib/app_link.h"
+#include "lib/pending_link.h"
+
+namespace {
+
+namespace installations = vqn_app_lib::installations;
+
+// A normalised address is kept as it is, and a page at it finds it in the list.
+void check_installation_address(std::string_view text) {
+  const auto address = installations::normalize_installation_url(text);
+  if (!address) return;
+  fuzz::require(installations::normalize_installation_url(*address) == address,
+                "a normalised address normalises to itself");
+  installations::Installations list;
+  fuzz::require(list.remember(text) == address, "remember keeps the normalised address");
+  const auto page = url::Url::parse(*address);
+  fuzz::require(page.has_value(), "a normalised address parses");
+  fuzz::require(installations::find_installation(list, *page) == address,
+                "a page at the address finds it");
+}
+
+// The link text reaches the start page whole, through its fragment and the
+// pending link alike.
+void check_link(std::string_view text) {
+  const auto link = url::Url::parse(text);
+  if (!link) return;
+  const std::string link_text = vqn_app_lib::link_text(*link);
+  fuzz::require(link_text == "switch" || link_text.starts_with("pair?"),
+                "a link is a switch or a pairing");
+  const url::Url start = vqn_app_lib::start_page_address(link_text);
+  const auto reparsed = url::Url::parse(start.href());
+  fuzz::require(reparsed && reparsed->href() == start.href(),
+                "the start page address parses again to itself");
+  fuzz::require(
+      url::percent_decode(start.fragment().value_or("")) == url::percent_decode(link_text),
+      "the fragment decodes to the link text");
+  vqn_app_lib::PendingLink pending;
+  vqn_app_lib::store_pending_link(pending, link_text);
+  fuzz::require(vqn_app_lib::take_pending_link(pending) == link_text,
+                "the pending link is taken as stored");
+}
+
+void check_deep_link(std::string_view payload) {
+  const auto first = vqn_app_lib::first_deep_link(payload);
+  if (!first) return;
+  const auto reparsed = url::Url::parse(first->href());
+  fuzz::require(reparsed && reparsed->href() == first->href(),
+                "the first deep link parses again to itself");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text = fuzz::text_of(data, size);
+  check_installation_address(text);
+  check_link(text);
+  check_deep_link(text);
+  return 0;
+}
