@@ -199,6 +199,7 @@ Result<Window> WindowBuilder::build() {
   auto* view = WEBKIT_WEB_VIEW(g_object_new(
       WEBKIT_TYPE_WEB_VIEW, "web-context", ui.web_context.get(), "user-content-manager",
       scripts.get(), "is-controlled-by-automation", automation_allowed(), nullptr));
+  apply_rendering_mode(view, ui.rendering_mode);
   GtkWidget* window = gtk_application_window_new(ui.application.get());
   set_icon_and_sizes(GTK_WINDOW(window), *settings_);
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
