@@ -44,6 +44,7 @@ PAGE = """<!DOCTYPE html>
 class PageServer:
     def __init__(self):
         self.ready = {}
+        self.requested = {}  # run -> time of the first request for its page
         self.arrived = threading.Condition()
         server = self
 
@@ -64,6 +65,7 @@ class PageServer:
                 elif path == '/page.js':
                     self.answer('text/javascript', SCRIPT)
                 elif path.startswith('/r/'):
+                    server.requested.setdefault(path.split('/')[2], now)
                     self.answer('text/html', PAGE)
                 else:
                     self.send_error(404)

@@ -179,7 +179,8 @@ class Bench:
                 f'--user-data-dir={home}/profile', '--window-size=1280,860', f'--app={url}']
 
     def start(self, program):
-        """One cold start of `program` on a fresh home: (ms to first paint, PSS MB)."""
+        """One cold start of `program` on a fresh home: (ms to first paint, PSS MB, ms to the
+        first request for the page)."""
         self.runs += 1
         run = f'{program}-{self.runs}'
         url = self.server.url(run)
@@ -193,13 +194,15 @@ class Bench:
             if ready is None:
                 raise RuntimeError(f'{program} showed no page within 30 s')
             time.sleep(1.5)
-            return (ready - started) * 1000, pss_mb(process.pid)
+            requested = self.server.requested[run]
+            return (ready - started) * 1000, pss_mb(process.pid), (requested - started) * 1000
         finally:
             stop(process)
             shutil.rmtree(home, ignore_errors=True)
 
     def second_start(self, screen):
-        """A second vqn-app with a pairing link: ms until the card shows in the first's window."""
+        """A second vqn-app with a pairing link: (ms until the card shows in the first's window,
+        ms until the second process ended)."""
         self.runs += 1
         run = f'second-{self.runs}'
         url = self.server.url(run)
@@ -216,12 +219,17 @@ class Bench:
             started = time.monotonic()
             second = subprocess.Popen([self.args.vqn, link], env=env, stdout=subprocess.DEVNULL,
                                       stderr=subprocess.DEVNULL)
+            ended = None
             while not screen.shows(CARD_PIXEL):
+                if ended is None and second.poll() is not None:
+                    ended = time.monotonic()
                 if time.monotonic() - started > 10:
                     raise RuntimeError('no pairing card within 10 s of the second start')
-            shown = (time.monotonic() - started) * 1000
+            shown = time.monotonic()
             second.wait(10)
-            return shown
+            if ended is None:
+                ended = shown
+            return (shown - started) * 1000, (ended - started) * 1000
         finally:
             stop(first)
             shutil.rmtree(home, ignore_errors=True)
@@ -278,17 +286,21 @@ def main():
     mode = 'WEBKIT_DISABLE_COMPOSITING_MODE=0' if args.compositing_default else 'as vqn-app decides'
     print(f'Rendering: {mode}. Medians of {args.n} alternated runs per program (after one '
           'warm-up each); ratios are medians of the per-round ratios.')
-    print(f'{"program":<10} {"start -> first paint":>21} {"PSS":>9}')
+    print(f'{"program":<10} {"start -> first paint":>21} {"PSS":>9} {"start -> page requested":>25}')
     for program in programs:
-        times = [t for t, _ in figures[program]]
-        memory = [m for _, m in figures[program]]
-        print(f'{program:<10} {median(times):>18.0f} ms {median(memory):>6.0f} MB')
+        times = [t for t, _, _ in figures[program]]
+        memory = [m for _, m, _ in figures[program]]
+        requested = [r for _, _, r in figures[program]]
+        print(f'{program:<10} {median(times):>18.0f} ms {median(memory):>6.0f} MB '
+              f'{median(requested):>22.0f} ms')
     for peer in programs[1:]:
         time_ratio = median([a[0] / b[0] for a, b in zip(figures['vqn'], figures[peer])])
         pss_ratio = median([a[1] / b[1] for a, b in zip(figures['vqn'], figures[peer])])
         print(f'vqn / {peer:<8} start -> first paint {time_ratio:.2f}   PSS {pss_ratio:.2f}')
-    print(f'second start -> pairing card shown: median {median(second):.0f} ms '
-          f'(min {min(second):.0f}, max {max(second):.0f}, {len(second)} runs)')
+    shown = [card for card, _ in second]
+    print(f'second start -> pairing card shown: median {median(shown):.0f} ms '
+          f'(min {min(shown):.0f}, max {max(shown):.0f}, {len(shown)} runs); the second process '
+          f'ended after {median([ended for _, ended in second]):.0f} ms')
     for length, micros in stores.items():
         print(f'one store change (star, written to installations.json), list of {length}: '
               f'median {micros / 1000:.2f} ms')
