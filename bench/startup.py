@@ -298,9 +298,10 @@ def main():
         pss_ratio = median([a[1] / b[1] for a, b in zip(figures['vqn'], figures[peer])])
         print(f'vqn / {peer:<8} start -> first paint {time_ratio:.2f}   PSS {pss_ratio:.2f}')
     shown = [card for card, _ in second]
-    print(f'second start -> pairing card shown: median {median(shown):.0f} ms '
-          f'(min {min(shown):.0f}, max {max(shown):.0f}, {len(shown)} runs); the second process '
-          f'ended after {median([ended for _, ended in second]):.0f} ms')
+    if shown:
+            print(f'second start -> pairing card shown: median {median(shown):.0f} ms '
+              f'(min {min(shown):.0f}, max {max(shown):.0f}, {len(shown)} runs); the second '
+              f'process ended after {median([ended for _, ended in second]):.0f} ms')
     for length, micros in stores.items():
         print(f'one store change (star, written to installations.json), list of {length}: '
               f'median {micros / 1000:.2f} ms')
