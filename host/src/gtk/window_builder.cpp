@@ -49,12 +49,14 @@ void on_load_changed(GtkWindowEngine& engine, WebKitLoadEvent load_event) {
 
 // The web view's own handling of a new window: a plain window around a
 // related web view, without the hooks and scripts of the window that asked.
+// It renders as the window that asked: a related view takes no settings of it.
 GtkWidget* create_plain_window(WebKitWebView* related, GtkApplication* application) {
   GRef<WebKitUserContentManager> no_scripts =
       GRef<WebKitUserContentManager>::adopt(webkit_user_content_manager_new());
   GtkWidget* view =
       GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", related, "user-content-manager",
-                              no_scripts.get(), "is-controlled-by-automation",
+                              no_scripts.get(), "settings", webkit_web_view_get_settings(related),
+                              "is-controlled-by-automation",
                               webkit_web_view_is_controlled_by_automation(related), nullptr));
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_container_add(GTK_CONTAINER(window), view);
