@@ -186,6 +186,7 @@ Result<App> Application::build(AppContext context) && {
   }
   // Only now: creating the web context writes WebKit's data and cache
   // folders, which a second start, ended by a service, must leave alone.
+  ui->rendering_mode = decide_rendering_mode();
   ui->web_context = create_web_context(app);
   return App(app);
 }

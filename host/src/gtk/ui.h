@@ -14,6 +14,7 @@
 #include "glib_glue.h"
 #include "host/application.h"
 #include "host/dialog.h"
+#include "rendering_mode_gtk.h"
 
 namespace host::detail {
 
@@ -25,6 +26,7 @@ using SecondStartHandler =
 struct Ui {
   GRef<GtkApplication> application;
   GRef<WebKitWebContext> web_context;
+  RenderingMode rendering_mode = RenderingMode::compositing;
   GRef<GMenuModel> menu_bar;
   // Windows built by the window builder, by label; main thread only.
   std::map<std::string, std::weak_ptr<GtkWindowEngine>, std::less<>> engines;

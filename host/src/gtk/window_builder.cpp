@@ -29,12 +29,14 @@ std::optional<url::Url> parse_address(const char* address) {
 
 // The web view's own handling of a new window: a plain window around a
 // related web view, without the hooks and scripts of the window that asked.
+// It renders as the window that asked: a related view takes no settings of it.
 GtkWidget* create_plain_window(WebKitWebView* related, GtkApplication* application) {
   GRef<WebKitUserContentManager> no_scripts =
       GRef<WebKitUserContentManager>::adopt(webkit_user_content_manager_new());
   GtkWidget* view =
       GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", related, "user-content-manager",
-                              no_scripts.get(), "is-controlled-by-automation",
+                              no_scripts.get(), "settings", webkit_web_view_get_settings(related),
+                              "is-controlled-by-automation",
                               webkit_web_view_is_controlled_by_automation(related), nullptr));
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_container_add(GTK_CONTAINER(window), view);
@@ -177,6 +179,7 @@ Result<Window> WindowBuilder::build() {
   auto* view = WEBKIT_WEB_VIEW(g_object_new(
       WEBKIT_TYPE_WEB_VIEW, "web-context", ui.web_context.get(), "user-content-manager",
       scripts.get(), "is-controlled-by-automation", automation_allowed(), nullptr));
+  apply_rendering_mode(view, ui.rendering_mode);
   GtkWidget* window = gtk_application_window_new(ui.application.get());
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
   set_title_and_sizes(GTK_WINDOW(window), GTK_WIDGET(view), *settings_);
