@@ -1,0 +1,27 @@
+#include "lib/shell_rules/downloads.h"
+
+#include "lib/shell_rules/download_name.h"
+
+namespace vqn_app_lib {
+
+std::optional<std::filesystem::path> place_download(
+    const std::optional<std::filesystem::path>& downloads_folder,
+    const std::filesystem::path& proposed_destination, const url::Url& url, host::DownloadId id,
+    ActiveDownloads& downloads, const NameTaken& taken) {
+  if (!downloads_folder) return std::nullopt;
+  const std::string name = choose_download_name(proposed_destination, url);
+  std::filesystem::path destination =
+      free_download_path(*downloads_folder, name, [&](const std::filesystem::path& path) {
+        return taken(path) || chosen_by_running_download(downloads, path);
+      });
+  record_download(downloads, {id, destination});
+  return destination;
+}
+
+void finish_download(ActiveDownloads& downloads, host::DownloadId id, bool success,
+                     const FileAction& open, const FileTest& could_run) {
+  const auto destination = forget_download(downloads, id);
+  if (destination && success && !could_run(*destination)) open(*destination);
+}
+
+}  // namespace vqn_app_lib
