@@ -1,46 +1,46 @@
 #include "lib/commands/dispatch_command.h"
 
+#include <array>
+#include <string_view>
+
 #include "lib/commands/commands.h"
 
 namespace vqn_app_lib {
 
 namespace {
 
-bool run(const host::Invoke& invoke, void (*command)(const host::Invoke&)) {
-  command(invoke);
-  return true;
-}
+// Where a command runs: on the main thread, or on a task of its own (for one
+// that writes the installations file and sets a cookie before it answers).
+// A new command is one row.
+enum class Thread { main, task };
+
+struct Command {
+  std::string_view name;
+  void (*handler)(const host::Invoke&);
+  Thread thread;
+};
+
+constexpr std::array kCommands{
+    Command{"app_info", commands::app_info, Thread::main},
+    Command{"installations", commands::installations, Thread::main},
+    Command{"take_pending_link", commands::take_pending_link, Thread::main},
+    Command{"forget_installation", commands::forget_installation, Thread::main},
+    Command{"remember_installation", commands::remember_installation, Thread::task},
+    Command{"set_standard_installation", commands::set_standard_installation, Thread::main},
+};
 
 }  // namespace
 
 bool dispatch_command(host::Invoke& invoke) {
-  const std::string& name = invoke.command();
-  // By length first, then byte for byte.
-  switch (name.size()) {
-    case 8:
-      if (name == "app_info") return run(invoke, commands::app_info);
-      break;
-    case 13:
-      if (name == "installations") return run(invoke, commands::installations);
-      break;
-    case 17:
-      if (name == "take_pending_link") return run(invoke, commands::take_pending_link);
-      break;
-    case 19:
-      if (name == "forget_installation") return run(invoke, commands::forget_installation);
-      break;
-    case 21:
-      if (name == "remember_installation") {
-        invoke.app().spawn([call = invoke] { commands::remember_installation(call); });
-        return true;
-      }
-      break;
-    case 25:
-      if (name == "set_standard_installation")
-        return run(invoke, commands::set_standard_installation);
-      break;
-    default:
-      break;
+  const std::string_view name = invoke.command();
+  for (const Command& command : kCommands) {
+    if (command.name != name) continue;  // exact bytes, no folding of case or blanks
+    if (command.thread == Thread::task) {
+      invoke.app().spawn([call = invoke, handler = command.handler] { handler(call); });
+    } else {
+      command.handler(invoke);
+    }
+    return true;
   }
   return false;
 }

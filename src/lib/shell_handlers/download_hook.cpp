@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <variant>
 
 #include "host/opener.h"
@@ -13,8 +14,11 @@ namespace vqn_app_lib {
 namespace {
 
 bool on_requested(const host::AppHandle& app, host::DownloadRequested& download) {
-  auto destination = place_download(app.path().download_dir().to_optional(), download.destination,
-                                    download.url, download.id, active_downloads(), name_taken);
+  // A download that brings no name of its own is named after the product.
+  const std::string fallback_name = app.context().product_info.name + "-Download";
+  auto destination =
+      place_download(app.path().download_dir().to_optional(), download.destination, download.url,
+                     fallback_name, download.id, active_downloads(), name_taken);
   if (!destination) return false;
   download.destination = std::move(*destination);
   return true;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "config/main_window.h"
 #include "lib/shell_rules/app_link.h"
 #include "lib/shell_rules/pending_link.h"
 
@@ -21,7 +22,7 @@ void handle_app_link(const host::AppHandle& app, const url::Url& link) {
 
 void open_start_page(const host::AppHandle& app, std::string_view link_text) {
   store_pending_link(*app.state<PendingLink>(), std::string(link_text));
-  const auto window = app.get_window("main");
+  const auto window = app.get_window(vqn_app_config::main_window_label);
   if (!window) return;
   url::Url address = start_page_address(link_text);
   bring_to_front(*window);
@@ -39,7 +40,7 @@ void handle_deep_link_event(const host::AppHandle& app, const host::Event& event
 void handle_second_instance(const host::AppHandle& app,
                             const std::vector<std::string>& /*arguments*/,
                             const std::string& /*cwd*/) {
-  if (const auto window = app.get_window("main")) bring_to_front(*window);
+  if (const auto window = app.get_window(vqn_app_config::main_window_label)) bring_to_front(*window);
 }
 
 }  // namespace vqn_app_lib

@@ -50,15 +50,15 @@ std::string_view visible_name(std::string_view name) {
 }  // namespace
 
 std::string choose_download_name(const std::filesystem::path& proposed_destination,
-                                 const url::Url& url) {
+                                 const url::Url& url, std::string_view fallback) {
   auto name = path_file_name(proposed_destination.native());
   if (!name) name = url_file_name(url);
-  return safe_file_name(name.value_or(""));
+  return safe_file_name(name.value_or(""), fallback);
 }
 
-std::string safe_file_name(std::string_view name) {
+std::string safe_file_name(std::string_view name, std::string_view fallback) {
   name = visible_name(name);
-  if (name.empty()) return std::string(kFallbackDownloadName);
+  if (name.empty()) name = fallback;
   std::string safe(name);
   for (char& c : safe) {
     if (c == '/' || is_control(c)) c = '_';

@@ -10,24 +10,22 @@
 
 namespace vqn_app_lib {
 
-inline constexpr std::string_view kFallbackDownloadName = "vQN-Download";
-
 // The longest name a download may have: ext4, btrfs, XFS and tmpfs accept 255
 // bytes for one folder entry, and the web view writes the file under its name
 // with ".wkdownload" (11 bytes) added until the download is done.
 inline constexpr std::size_t kMaxFileNameBytes = 255 - 11;
 
 // The proposed destination's file name, else the last segment of the URL's
-// path when that starts with "/" (escapes stay), else "vQN-Download"; made
+// path when that starts with "/" (escapes stay), else the fallback name; made
 // safe as a single folder entry.
 std::string choose_download_name(const std::filesystem::path& proposed_destination,
-                                 const url::Url& url);
+                                 const url::Url& url, std::string_view fallback);
 
 // The name as one visible entry of a folder: leading dots and blanks around
 // it go, "/" and control characters become "_", and a name left empty becomes
-// "vQN-Download". Names from a page must neither reach outside the folder nor
+// the fallback name. Names from a page must neither reach outside the folder nor
 // hide a file there (such as ".bash_profile" where Downloads is the home).
-std::string safe_file_name(std::string_view name);
+std::string safe_file_name(std::string_view name, std::string_view fallback);
 
 struct DownloadNameParts {
   std::string stem;

@@ -6,10 +6,11 @@ namespace vqn_app_lib {
 
 std::optional<std::filesystem::path> place_download(
     const std::optional<std::filesystem::path>& downloads_folder,
-    const std::filesystem::path& proposed_destination, const url::Url& url, host::DownloadId id,
-    ActiveDownloads& downloads, const NameTaken& taken) {
+    const std::filesystem::path& proposed_destination, const url::Url& url,
+    std::string_view fallback_name, host::DownloadId id, ActiveDownloads& downloads,
+    const NameTaken& taken) {
   if (!downloads_folder) return std::nullopt;
-  const std::string name = choose_download_name(proposed_destination, url);
+  const std::string name = choose_download_name(proposed_destination, url, fallback_name);
   std::filesystem::path destination =
       free_download_path(*downloads_folder, name, [&](const std::filesystem::path& path) {
         return taken(path) || chosen_by_running_download(downloads, path);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "host/download_id.h"
 #include "lib/shell_rules/active_downloads.h"
@@ -13,15 +14,16 @@
 
 namespace vqn_app_lib {
 
-// The free path in the Downloads folder for a requested download, recorded
-// as active; none, and nothing recorded, when there is no Downloads folder,
+// The free path in the Downloads folder for a requested download, named as
+// choose_download_name says, recorded as active; none, and nothing recorded, when there is no Downloads folder,
 // which cancels the download. Only the proposed destination's name is used.
 // A path that a running download has chosen counts as taken: the web view
 // may not have created its file yet.
 std::optional<std::filesystem::path> place_download(
     const std::optional<std::filesystem::path>& downloads_folder,
-    const std::filesystem::path& proposed_destination, const url::Url& url, host::DownloadId id,
-    ActiveDownloads& downloads, const NameTaken& taken);
+    const std::filesystem::path& proposed_destination, const url::Url& url,
+    std::string_view fallback_name, host::DownloadId id, ActiveDownloads& downloads,
+    const NameTaken& taken);
 
 using FileAction = std::function<void(const std::filesystem::path&)>;
 using FileTest = std::function<bool(const std::filesystem::path&)>;

@@ -65,9 +65,10 @@ void run() {
       .invoke_handler(dispatch_command)
       .setup(setup_app);
 
-  host::Result<host::App> app =
-      std::move(builder).build(build_context(vqn_app_config::embedded_assets()));
-  if (!app) fail("error while running the vQN app: " + app.error().message);
+  host::AppContext context = build_context(vqn_app_config::embedded_assets());
+  const std::string product = context.product_info.name;
+  host::Result<host::App> app = std::move(builder).build(std::move(context));
+  if (!app) fail("error while running the " + product + " app: " + app.error().message);
   app.value().run();
 }
 

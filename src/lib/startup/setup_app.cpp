@@ -1,5 +1,6 @@
 #include "lib/startup/setup_app.h"
 
+#include "config/main_window.h"
 #include "host/deep_link.h"
 #include "host/window.h"
 #include "installations/store.h"
@@ -16,7 +17,7 @@ namespace vqn_app_lib {
 namespace {
 
 host::Result<host::Window> build_main_window(const host::AppHandle& app, std::string script) {
-  return host::WindowBuilder(app, "main", start_address())
+  return host::WindowBuilder(app, vqn_app_config::main_window_label, start_address())
       .on_navigation([app](const url::Url& target) { return handle_navigation(app, target); })
       .on_frame_navigation([app](const host::FrameNavigation& navigation) {
         return handle_frame_navigation(app, navigation);
@@ -25,7 +26,7 @@ host::Result<host::Window> build_main_window(const host::AppHandle& app, std::st
                                                       const host::PageLoadEvent& event) {
         handle_page_load(app, script, window, event);
       })
-      .title("vQN")
+      .title(app.context().product_info.name)
       .inner_size(1280, 860)
       .min_inner_size(400, 600)
       .on_download([app](const host::WebView& webview, host::DownloadEvent& event) {

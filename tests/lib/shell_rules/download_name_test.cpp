@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "parsed_url.h"
 
 namespace vqn_app_lib {
 namespace {
+
+constexpr std::string_view kFallback = "vQN-Download";
 
 TEST(ChooseDownloadName, ProposedNameElseLastUrlSegmentElseFallback) {
   const struct {
@@ -34,7 +37,7 @@ TEST(ChooseDownloadName, ProposedNameElseLastUrlSegmentElseFallback) {
       {"", "https://a.example/files/.", "vQN-Download"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(choose_download_name(c.proposed, parsed(c.url)), c.name) << c.proposed << c.url;
+    EXPECT_EQ(choose_download_name(c.proposed, parsed(c.url), kFallback), c.name) << c.proposed << c.url;
   }
 }
 
@@ -61,7 +64,7 @@ TEST(SafeFileName, KeepsTheNameVisibleAndInsideItsFolder) {
       {"notes.", "notes."},
       {"\x01.x", "_.x"},
   };
-  for (const auto& c : cases) EXPECT_EQ(safe_file_name(c.name), c.safe) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(safe_file_name(c.name, kFallback), c.safe) << c.name;
 }
 
 TEST(CandidateName, NumbersGoBetweenStemAndSuffix) {

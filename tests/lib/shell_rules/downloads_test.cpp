@@ -21,7 +21,7 @@ class DownloadsTest : public ::testing::Test {
  protected:
   std::optional<std::filesystem::path> request(host::DownloadId id, std::string_view url,
                                                const std::filesystem::path& proposed = "") {
-    return place_download(kFolder, proposed, parsed(url), id, downloads_,
+    return place_download(kFolder, proposed, parsed(url), "vQN-Download", id, downloads_,
                           [this](const std::filesystem::path& path) {
                             return std::find(taken_.begin(), taken_.end(), path) != taken_.end();
                           });
@@ -48,8 +48,9 @@ TEST_F(DownloadsTest, GoesToTheDownloadsFolderWhateverFolderWasProposed) {
 }
 
 TEST_F(DownloadsTest, WithoutDownloadsFolderIsCancelledAndNotRecorded) {
-  const auto destination = place_download(std::nullopt, "", parsed("https://a.example/r.pdf"), 1,
-                                          downloads_, [](const auto&) { return false; });
+  const auto destination =
+      place_download(std::nullopt, "", parsed("https://a.example/r.pdf"), "vQN-Download", 1,
+                     downloads_, [](const auto&) { return false; });
   EXPECT_EQ(destination, std::nullopt);
   finish(1, true);
   EXPECT_EQ(opened_, Paths{});

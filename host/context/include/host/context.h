@@ -34,6 +34,8 @@ struct ProductInfo {
   std::string authors;
   std::string description;
   std::string package_name;
+  std::string copyright;
+  std::string homepage;  // an absolute web address
 };
 
 // Directive name -> source list; written into a policy text in no fixed order.
