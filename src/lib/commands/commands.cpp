@@ -3,8 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "installations/store.h"
-#include "lib/page_identity/app_cookie.h"
-#include "lib/page_identity/app_info.h"
+#include "lib/page_identity/page_identity.h"
 #include "lib/shell_rules/pending_link.h"
 
 namespace vqn_app_lib::commands {

@@ -6,7 +6,6 @@
 #include <variant>
 
 #include "host/opener.h"
-#include "lib/shell_rules/active_downloads.h"
 #include "lib/shell_rules/downloads.h"
 #include "lib/shell_rules/free_download_path.h"
 

@@ -4,11 +4,10 @@
 #include "host/deep_link.h"
 #include "host/window.h"
 #include "installations/store.h"
-#include "lib/page_identity/app_info.h"
 #include "lib/shell_rules/app_link.h"
 #include "lib/shell_handlers/download_hook.h"
 #include "lib/shell_handlers/link_handlers.h"
-#include "lib/page_identity/page_script.h"
+#include "lib/page_identity/page_identity.h"
 #include "lib/shell_handlers/window_hooks.h"
 #include "update/check_for_updates.h"
 

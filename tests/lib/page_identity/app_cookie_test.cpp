@@ -1,4 +1,4 @@
-#include "lib/page_identity/app_cookie.h"
+#include "lib/page_identity/page_identity.h"
 
 #include <gtest/gtest.h>
 
