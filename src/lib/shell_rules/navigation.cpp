@@ -29,7 +29,7 @@ NavigationRoute route_navigation(std::string_view scheme) {
   return NavigationRoute::foreign;
 }
 
-// By the scheme as the URL parser writes it (lower case).
+// What a frame may load, by the scheme as the URL parser writes it.
 bool web_scheme(std::string_view scheme) {
   return scheme == "http" || scheme == "https" || scheme == "about" || scheme == "blob" ||
          scheme == "data";
