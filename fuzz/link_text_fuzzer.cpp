@@ -6,8 +6,8 @@
 
 #include "fuzz_check.h"
 #include "installations/installation_url.h"
-#include "lib/app_link.h"
-#include "lib/pending_link.h"
+#include "lib/shell_rules/app_link.h"
+#include "lib/shell_rules/pending_link.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "application_icon.h"
 #include "built_in_config.h"
+#include "config/main_window.h"
 #include "config/window_icon.h"
 #include "page_api_scripts.h"
 #include "permission_manifests.h"
@@ -21,7 +22,8 @@ host::AppContext build_context(host::AssetTable assets) {
   context.product_info = product_info(context.config);
   context.manifests = permission_manifests();
   // The framework's default commands, for the start page in the window "main".
-  context.permissions = grant_to_local_window(context.manifests, "core:default", "main");
+  context.permissions = grant_to_local_window(context.manifests, "core:default",
+                                              main_window_label);
   context.page_api_scripts = page_api_scripts();
   return context;
 }

@@ -37,6 +37,8 @@ host::ProductInfo product_info(const host::BuiltInConfig& config) {
       .authors = "",
       .description = "vQN app for macOS, Windows, iOS and Android",
       .package_name = "vqn-app",
+      .copyright = "© 2026 morvanti GmbH",
+      .homepage = "https://morvanti.de",
   };
 }
 

@@ -5,14 +5,17 @@
 #include <utility>
 #include <vector>
 
+#include "menu/menu_ids.h"
+#include "url/url.h"
+
 namespace vqn_app_lib::menu {
 namespace {
 
 using EntryResult = host::Result<host::MenuEntry>;
 
-EntryResult own(std::string id, std::string label,
+EntryResult own(std::string_view id, std::string label,
                 std::optional<std::string_view> accelerator = std::nullopt) {
-  auto item = host::MenuItem::create(std::move(id), std::move(label), true, accelerator);
+  auto item = host::MenuItem::create(std::string(id), std::move(label), true, accelerator);
   if (!item) return item.error();
   return host::MenuEntry(std::move(item).value());
 }
@@ -33,25 +36,28 @@ host::Result<host::Submenu> submenu(std::string label, std::vector<EntryResult> 
   return menu;
 }
 
-host::AboutMetadata about(std::string_view version) {
+host::AboutMetadata about(const host::ProductInfo& product) {
   host::AboutMetadata about;
-  about.name = "vQN";
-  about.version = std::string(version);
-  about.comments = "Die App für deine vQN-Installationen.";
-  about.copyright = "© 2026 morvanti GmbH";
-  about.website = "https://morvanti.de";
-  about.website_label = "morvanti.de";
+  about.name = product.name;
+  about.version = product.version.to_string();
+  about.comments = "Die App für deine " + product.name + "-Installationen.";
+  about.copyright = product.copyright;
+  about.website = product.homepage;
+  // The site shown by its host name alone.
+  if (const auto homepage = url::Url::parse(product.homepage)) {
+    about.website_label = homepage->hostname();
+  }
   return about;
 }
 
 }  // namespace
 
-host::Result<host::MenuBar> menu_bar(std::string_view version) {
+host::Result<host::MenuBar> menu_bar(const host::ProductInfo& product) {
   using Kind = host::PredefinedKind;
   std::vector<host::Result<host::Submenu>> menus;
   menus.push_back(
       submenu("Installation", {
-                                  own("switch", "Installation wechseln …", "CmdOrCtrl+Shift+O"),
+                                  own(ids::switch_installation, "Installation wechseln …", "CmdOrCtrl+Shift+O"),
                                   separator(),
                                   predefined(Kind::close_window, "Fenster schließen"),
                                   separator(),
@@ -67,20 +73,20 @@ host::Result<host::MenuBar> menu_bar(std::string_view version) {
                                             predefined(Kind::select_all, "Alles auswählen"),
                                         }));
   menus.push_back(submenu("Ansicht", {
-                                         own("reload", "Neu laden", "F5"),
-                                         own("back", "Zurück", "Alt+Left"),
-                                         own("forward", "Vorwärts", "Alt+Right"),
+                                         own(ids::reload, "Neu laden", "F5"),
+                                         own(ids::back, "Zurück", "Alt+Left"),
+                                         own(ids::forward, "Vorwärts", "Alt+Right"),
                                          separator(),
-                                         own("zoom-in", "Vergrößern", "CmdOrCtrl+="),
-                                         own("zoom-out", "Verkleinern", "CmdOrCtrl+-"),
-                                         own("zoom-reset", "Originalgröße", "CmdOrCtrl+0"),
+                                         own(ids::zoom_in, "Vergrößern", "CmdOrCtrl+="),
+                                         own(ids::zoom_out, "Verkleinern", "CmdOrCtrl+-"),
+                                         own(ids::zoom_reset, "Originalgröße", "CmdOrCtrl+0"),
                                          separator(),
-                                         own("fullscreen", "Vollbild", "F11"),
+                                         own(ids::fullscreen, "Vollbild", "F11"),
                                      }));
   menus.push_back(submenu("Hilfe", {
-                                       own("update", "Nach Updates suchen …"),
+                                       own(ids::check_for_updates, "Nach Updates suchen …"),
                                        separator(),
-                                       predefined(Kind::about, "Über vQN", about(version)),
+                                       predefined(Kind::about, "Über " + product.name, about(product)),
                                    }));
   host::MenuBar bar;
   for (auto& menu : menus) {
@@ -91,7 +97,7 @@ host::Result<host::MenuBar> menu_bar(std::string_view version) {
 }
 
 host::Result<host::MenuBar> build(const host::AppHandle& app) {
-  return menu_bar(app.version().to_string());
+  return menu_bar(app.context().product_info);
 }
 
 }  // namespace vqn_app_lib::menu

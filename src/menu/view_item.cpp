@@ -3,17 +3,20 @@
 #include <array>
 #include <utility>
 
+#include "config/main_window.h"
+#include "menu/menu_ids.h"
+
 namespace vqn_app_lib::menu {
 
 std::optional<ViewItem> view_item(std::string_view id) {
   static constexpr std::array<std::pair<std::string_view, ViewItem>, 7> kIds{{
-      {"back", ViewItem::back},
-      {"forward", ViewItem::forward},
-      {"reload", ViewItem::reload},
-      {"zoom-in", ViewItem::zoom_in},
-      {"zoom-out", ViewItem::zoom_out},
-      {"zoom-reset", ViewItem::zoom_reset},
-      {"fullscreen", ViewItem::fullscreen},
+      {ids::back, ViewItem::back},
+      {ids::forward, ViewItem::forward},
+      {ids::reload, ViewItem::reload},
+      {ids::zoom_in, ViewItem::zoom_in},
+      {ids::zoom_out, ViewItem::zoom_out},
+      {ids::zoom_reset, ViewItem::zoom_reset},
+      {ids::fullscreen, ViewItem::fullscreen},
   }};
   for (const auto& [known, item] : kIds) {
     if (known == id) return item;
@@ -53,7 +56,7 @@ void perform_view_item(ViewItem item, Zoom& zoom, const host::Window& window) {
 }
 
 void handle_view_item(const host::AppHandle& app, const host::MenuEvent& event) {
-  const auto window = app.get_window("main");
+  const auto window = app.get_window(vqn_app_config::main_window_label);
   if (!window) return;
   const auto item = view_item(event.id);
   if (!item) return;

@@ -71,6 +71,8 @@ TEST_F(AppContextTest, ProductInfoCarriesTheParsedVersion) {
   EXPECT_EQ(info.authors, "");
   EXPECT_EQ(info.description, "vQN app for macOS, Windows, iOS and Android");
   EXPECT_EQ(info.package_name, "vqn-app");
+  EXPECT_EQ(info.copyright, "© 2026 morvanti GmbH");
+  EXPECT_EQ(info.homepage, "https://morvanti.de");
 }
 
 TEST_F(AppContextTest, WindowIconHasEverySizeOfTheIconSet) {

@@ -29,7 +29,10 @@ for (const [name, make] of KINDS) {
     assert.deepEqual((await startPageView(app)).list, []);
 
     await new StartPage(app).type('https://a.example');
-    await app.waitFor(() => fs.statSync(app.home.installationsFile).isFile(), { timeout: 5000, message: 'the list written' });
+    // A regular file stood there from the start in one case: the list counts as written once the
+    // old one is kept aside and the new one has been renamed into its place.
+    const written = () => fs.lstatSync(`${app.home.installationsFile}.unreadable`) && fs.statSync(app.home.installationsFile).isFile();
+    await app.waitFor(written, { timeout: 5000, message: 'the list written' });
     assert.deepEqual(app.readInstallations(), { list: ['https://a.example'], last: 'https://a.example', standard: null });
     assert.ok(fs.lstatSync(`${app.home.installationsFile}.unreadable`), 'what stood there is kept aside');
   });

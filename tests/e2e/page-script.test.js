@@ -11,7 +11,7 @@ const { startWithInstallation } = require('./lib/installation-fixture');
 const { startPageView } = require('./lib/start-page');
 const { waitForHistoryStep } = require('./lib/history-step');
 
-const SCRIPT_BODY = fs.readFileSync(path.join(__dirname, '..', '..', 'src', 'lib', 'page_script.js'), 'utf8');
+const SCRIPT_BODY = fs.readFileSync(path.join(__dirname, '..', '..', 'src', 'lib', 'page_identity', 'page_script.js'), 'utf8');
 
 // The text the shell evaluates, with the platform it would announce.
 function pageScript(platform) {

@@ -63,7 +63,12 @@ Strings describe(const host::MenuBar& bar) {
 }
 
 host::MenuBar built_bar() {
-  auto bar = menu_bar("0.1.0");
+  host::ProductInfo product;
+  product.name = "vQN";
+  product.version = *host::SemVer::parse("0.1.0");
+  product.copyright = "© 2026 morvanti GmbH";
+  product.homepage = "https://morvanti.de";
+  auto bar = menu_bar(product);
   if (!bar) ADD_FAILURE() << bar.error().message;
   return bar ? std::move(bar).value() : host::MenuBar{};
 }

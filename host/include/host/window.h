@@ -4,7 +4,6 @@
 // posted to the main loop and the result only tells that it was posted.
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -13,16 +12,12 @@
 #include <variant>
 
 #include "host/cookie.h"
+#include "host/download_id.h"
 #include "host/result.h"
+#include "host/schemes.h"
 #include "url/url.h"
 
 namespace host {
-
-// The scheme and origin under which the embedded files are served.
-inline constexpr const char* local_scheme = "app";
-inline constexpr const char* local_origin = "app://localhost";
-// The scheme of the page-to-native bridge.
-inline constexpr const char* bridge_scheme = "ipc";
 
 class AppHandle;
 class WindowEngine;
@@ -96,9 +91,6 @@ struct NewWindowFeatures {
 enum class NewWindowResponse { allow, deny };
 using NewWindowHook =
     std::function<NewWindowResponse(const url::Url& target, const NewWindowFeatures& features)>;
-
-// Tells the downloads of the process apart, also two of one address.
-using DownloadId = std::uint64_t;
 
 // Asks where a download goes: the hook may replace the destination; its
 // answer true lets the download go on, false cancels it.

@@ -1,0 +1,13 @@
+// The schemes the framework serves itself; their addresses mean something
+// only inside the program.
+#pragma once
+
+namespace host {
+
+// The scheme and origin under which the embedded files are served.
+inline constexpr const char* local_scheme = "app";
+inline constexpr const char* local_origin = "app://localhost";
+// The scheme of the page-to-native bridge.
+inline constexpr const char* bridge_scheme = "ipc";
+
+}  // namespace host

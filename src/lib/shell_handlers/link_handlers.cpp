@@ -1,0 +1,46 @@
+#include "lib/shell_handlers/link_handlers.h"
+
+#include <string>
+
+#include "config/main_window.h"
+#include "lib/shell_rules/app_link.h"
+#include "lib/shell_rules/pending_link.h"
+
+namespace vqn_app_lib {
+namespace {
+
+void bring_to_front(const host::Window& window) {
+  static_cast<void>(window.unminimize());
+  static_cast<void>(window.set_focus());
+}
+
+}  // namespace
+
+void handle_app_link(const host::AppHandle& app, const url::Url& link) {
+  open_start_page(app, link_text(link));
+}
+
+void open_start_page(const host::AppHandle& app, std::string_view link_text) {
+  store_pending_link(*app.state<PendingLink>(), std::string(link_text));
+  const auto window = app.get_window(vqn_app_config::main_window_label);
+  if (!window) return;
+  url::Url address = start_page_address(link_text);
+  bring_to_front(*window);
+  // Sent from a task, the navigation reaches the main loop after the hook
+  // or handler that received the link has returned.
+  app.spawn([main = *window, address = std::move(address)] {
+    static_cast<void>(main.webview().navigate(address));
+  });
+}
+
+void handle_deep_link_event(const host::AppHandle& app, const host::Event& event) {
+  if (const auto link = first_deep_link(event.payload)) handle_app_link(app, *link);
+}
+
+void handle_second_instance(const host::AppHandle& app,
+                            const std::vector<std::string>& /*arguments*/,
+                            const std::string& /*cwd*/) {
+  if (const auto window = app.get_window(vqn_app_config::main_window_label)) bring_to_front(*window);
+}
+
+}  // namespace vqn_app_lib

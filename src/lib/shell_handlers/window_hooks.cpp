@@ -1,0 +1,56 @@
+#include "lib/shell_handlers/window_hooks.h"
+
+#include "host/opener.h"
+#include "installations/store.h"
+#include "lib/shell_rules/navigation.h"
+#include "lib/shell_handlers/link_handlers.h"
+
+namespace vqn_app_lib {
+namespace {
+
+auto open_with_system(const host::AppHandle& app) {
+  return [opener = app.state<host::Opener>()](const url::Url& address) {
+    hand_to_system(
+        address,
+        {.open = [&](const url::Url& a) { static_cast<void>(opener->open_url(a.href())); },
+         .could_run = [&](const url::Url& a) { return opener->could_run_file_url(a.href()); }});
+  };
+}
+
+}  // namespace
+
+bool handle_navigation(const host::AppHandle& app, const url::Url& target) {
+  const NavigationEffects effects{
+      .handle_app_link = [&app](const url::Url& link) { handle_app_link(app, link); },
+      .open_with_system = open_with_system(app),
+  };
+  return decide_navigation(target, *app.state<installations::Store>(), *app.state<Current>(),
+                           effects);
+}
+
+bool handle_frame_navigation(const host::AppHandle& app, const host::FrameNavigation& navigation) {
+  return decide_frame_navigation(navigation.target, navigation.clicked, open_with_system(app));
+}
+
+host::NewWindowResponse handle_new_window(const host::AppHandle& app, const url::Url& target,
+                                          const host::NewWindowFeatures& features) {
+  const bool allow = decide_new_window(target, features.user_gesture,
+                                       *app.state<installations::Store>(), open_with_system(app));
+  return allow ? host::NewWindowResponse::allow : host::NewWindowResponse::deny;
+}
+
+void handle_page_load(const host::AppHandle& app, const std::string& page_script,
+                      const host::Window& window, const host::PageLoadEvent& event) {
+  switch (event.kind) {
+    case host::PageLoadKind::started:
+      record_load_start(*app.state<Current>(), event.url);
+      return;
+    case host::PageLoadKind::finished:
+      if (wants_page_script(*app.state<installations::Store>(), event.url)) {
+        static_cast<void>(window.webview().eval(page_script));
+      }
+      return;
+  }
+}
+
+}  // namespace vqn_app_lib

@@ -1,0 +1,79 @@
+// What the main web view's page may load and open: its own navigations with
+// the bookkeeping of installations, its frames, its requests for new windows,
+// and what goes to the system's default handler instead.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host/poison_mutex.h"
+#include "installations/store.h"
+#include "url/url.h"
+
+namespace vqn_app_lib {
+
+// The address of the page whose load started last in the main web view.
+struct Current : host::PoisonMutex<std::optional<url::Url>> {};
+
+// The stored entry the page belongs to, in the form the list holds it,
+// decided on a copy of the list.
+std::optional<std::string> known_installation(installations::Store& store, const url::Url& page);
+
+// The program's own schemes: its embedded pages and its bridge. Their
+// addresses mean something only inside the program.
+bool is_own_scheme(std::string_view scheme);
+
+struct SystemHandler {
+  std::function<void(const url::Url&)> open;
+  // For a file: address: whether the system could run its target as a program.
+  std::function<bool(const url::Url&)> could_run;
+};
+
+// Opens the address with the system's default handler, except an address of
+// the program's own schemes, and a file: address whose target the system
+// could run: a page must not start programs on the system.
+void hand_to_system(const url::Url& target, const SystemHandler& system);
+
+struct NavigationEffects {
+  std::function<void(const url::Url&)> handle_app_link;
+  // hand_to_system in the program.
+  std::function<void(const url::Url&)> open_with_system;
+};
+
+// True allows the navigation, decided by the target's scheme: http and https
+// (with the bookkeeping below), the start page's own scheme, about, blob and
+// data are allowed; vqn links go to the shell, the bridge's scheme to nobody
+// and anything else to the system, and are denied. A target whose path ends in "/tenant/handover"
+// teaches a new installation when the current page belongs to a stored one;
+// any other http or https target marks its installation as last used.
+bool decide_navigation(const url::Url& target, installations::Store& store, Current& current,
+                       const NavigationEffects& effects);
+
+// A load started: Current takes the page's address, poisoned lock or not,
+// since it is only ever replaced whole.
+void record_load_start(Current& current, const url::Url& page);
+
+// A load finished: pages of stored installations get the page script.
+bool wants_page_script(installations::Store& store, const url::Url& page);
+
+// What a navigation inside a frame of the main window's page may do. Frames
+// never touch the bookkeeping of installations.
+// True lets the frame load a web address (http, https, about, blob, data).
+// Any other address is not loaded; it goes to the system only when a user's
+// click inside the frame began the navigation, and never when it is a vqn link
+// or an address of the program's own schemes.
+bool decide_frame_navigation(const url::Url& target, bool clicked,
+                             const std::function<void(const url::Url&)>& open_with_system);
+
+// Whether a page's request for a new window stays in the web view.
+// True for a page of a stored installation: the web view handles the
+// request its own way, whoever asked. An address of the program's own
+// schemes is denied and goes nowhere; any other address, vqn links included,
+// is denied, and goes to the system only when a user's gesture began the
+// request: a page's script alone never opens a program of the system.
+bool decide_new_window(const url::Url& target, bool user_gesture, installations::Store& store,
+                       const std::function<void(const url::Url&)>& open_with_system);
+
+}  // namespace vqn_app_lib

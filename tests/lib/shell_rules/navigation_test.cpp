@@ -1,0 +1,128 @@
+#include "lib/shell_rules/navigation.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "poison.h"
+#include "store_fixture.h"
+
+namespace vqn_app_lib {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+constexpr const char* kStored = "https://a.example/app";
+
+class NavigationTest : public StoreFixture {
+ protected:
+  NavigationTest() { use_list({kStored}); }
+
+  bool navigate(std::string_view target) {
+    const NavigationEffects effects{
+        .handle_app_link = [this](const url::Url& link) { app_links_.push_back(link.href()); },
+        .open_with_system = [this](const url::Url& address) { opened_.push_back(address.href()); },
+    };
+    return decide_navigation(parsed(target), store(), current_, effects);
+  }
+
+  void load(std::string_view page) { *current_.lock() = parsed(page); }
+
+  Current current_;
+  Strings app_links_;
+  Strings opened_;
+};
+
+TEST_F(NavigationTest, DecidesByScheme) {
+  const struct {
+    const char* target;
+    bool allowed;
+    Strings app_links;
+    Strings opened;
+  } cases[] = {
+      {"https://elsewhere.example/page", true, {}, {}},
+      {"http://elsewhere.example/", true, {}, {}},
+      {"app://localhost/index.html#switch", true, {}, {}},
+      {"about:blank", true, {}, {}},
+      {"blob:https://a.example/0c3b9a52", true, {}, {}},
+      {"data:text/html,hello", true, {}, {}},
+      {"vqn://switch", false, {"vqn://switch"}, {}},
+      {"VQN://pair?code=1", false, {"vqn://pair?code=1"}, {}},
+      {"mailto:someone@example.com", false, {}, {"mailto:someone@example.com"}},
+      {"tel:+49301234", false, {}, {"tel:+49301234"}},
+      {"file:///etc/hosts", false, {}, {"file:///etc/hosts"}},
+      {"ipc://localhost/installations", false, {}, {}},
+      {"IPC://localhost/remember_installation", false, {}, {}},
+  };
+  for (const auto& c : cases) {
+    app_links_.clear();
+    opened_.clear();
+    EXPECT_EQ(navigate(c.target), c.allowed) << c.target;
+    EXPECT_EQ(app_links_, c.app_links) << c.target;
+    EXPECT_EQ(opened_, c.opened) << c.target;
+  }
+}
+
+TEST_F(NavigationTest, PageOfStoredInstallationBecomesLastAsTheStoredEntry) {
+  EXPECT_TRUE(navigate("https://elsewhere.example/app/deeper"));
+  EXPECT_EQ(stored().last, std::nullopt);
+
+  EXPECT_TRUE(navigate("https://a.example/app/deeper/page?x=1#top"));
+  EXPECT_EQ(stored().last, kStored);
+}
+
+TEST_F(NavigationTest, HandoverFromStoredInstallationLearnsTargetOriginAndPrefix) {
+  const struct {
+    const char* target;
+    const char* learned;
+  } cases[] = {
+      {"https://b.example/tenant/handover", "https://b.example"},
+      {"https://b.example/t1/tenant/handover?from=a#x", "https://b.example/t1"},
+      {"http://b.example:8080/tenant/handover", "http://b.example:8080"},
+  };
+  for (const auto& c : cases) {
+    use_list({kStored});
+    load("https://a.example/app/home");
+    EXPECT_TRUE(navigate(c.target)) << c.target;
+    EXPECT_EQ(stored().list, (Strings{kStored, c.learned})) << c.target;
+    EXPECT_EQ(stored().last, std::nullopt) << c.target;
+  }
+}
+
+TEST_F(NavigationTest, PathThatOnlyResemblesHandoverTakesLastUsedRule) {
+  for (const char* target :
+       {"https://a.example/app/tenant/handover/", "https://a.example/app/tenant/Handover",
+        "https://a.example/app/tenant/handove", "https://a.example/app"}) {
+    use_list({kStored});
+    load("https://a.example/app/home");
+    EXPECT_TRUE(navigate(target)) << target;
+    EXPECT_EQ(stored().list, Strings{kStored}) << target;
+    EXPECT_EQ(stored().last, kStored) << target;
+  }
+}
+
+TEST_F(NavigationTest, HandoverIsIgnoredUnlessCurrentPageIsStored) {
+  EXPECT_TRUE(navigate("https://b.example/tenant/handover"));  // nothing loaded yet
+  load("https://unknown.example/app/home");
+  EXPECT_TRUE(navigate("https://b.example/tenant/handover"));
+  EXPECT_EQ(stored().list, Strings{kStored});
+}
+
+TEST_F(NavigationTest, HandoverIsIgnoredWhileCurrentIsPoisoned) {
+  load("https://a.example/app/home");
+  poison(current_);
+  EXPECT_TRUE(navigate("https://b.example/tenant/handover"));
+  EXPECT_EQ(stored().list, Strings{kStored});
+}
+
+TEST_F(NavigationTest, HandoverToStoredInstallationLeavesLastAlone) {
+  load("https://a.example/app/home");
+  EXPECT_TRUE(navigate("https://a.example/app/tenant/handover"));
+  EXPECT_EQ(stored().list, Strings{kStored});
+  EXPECT_EQ(stored().last, std::nullopt);
+}
+
+}  // namespace
+}  // namespace vqn_app_lib
