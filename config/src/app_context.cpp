@@ -1,10 +1,9 @@
 #include "config/app_context.h"
 
-#include <iostream>
-
 #include "application_icon.h"
 #include "built_in_config.h"
 #include "config/window_icon.h"
+#include "host/log.h"
 #include "page_api_scripts.h"
 #include "permission_manifests.h"
 #include "permission_table.h"
@@ -17,7 +16,8 @@ host::AppContext build_context(host::AssetTable assets) {
   context.assets = std::make_unique<const host::AssetProvider>(std::move(assets));
   const std::span<const std::uint8_t> icon_files[] = {application_icon_group(),
                                                       application_icon_128()};
-  context.window_icon = load_window_icon(icon_files, std::cerr);
+  context.window_icon =
+      load_window_icon(icon_files, [](const std::string& warning) { host::log_warning(warning); });
   context.product_info = product_info(context.config);
   context.manifests = permission_manifests();
   // The framework's default commands, for the start page in the window "main".

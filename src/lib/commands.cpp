@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/log.h"
 #include "installations/store.h"
 #include "lib/app_cookie.h"
 #include "lib/app_info.h"
@@ -64,7 +65,8 @@ void remember_installation(const host::Invoke& invoke) {
   if (remembered) {
     if (std::optional<host::Cookie> cookie =
             app_cookie(*remembered, invoke.app().version().to_string())) {
-      (void)invoke.window().webview().set_cookie(std::move(*cookie));
+      host::drop_failure(invoke.window().webview().set_cookie(std::move(*cookie)),
+                         "the installation is remembered all the same; the page script still tells the page");
     }
   }
   invoke.resolve(json_text(remembered));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "host/log.h"
 #include "lib/app_link.h"
 #include "lib/pending_link.h"
 
@@ -9,8 +10,9 @@ namespace vqn_app_lib {
 namespace {
 
 void bring_to_front(const host::Window& window) {
-  static_cast<void>(window.unminimize());
-  static_cast<void>(window.set_focus());
+  // The link reaches the start page even in a window that stays behind.
+  host::drop_failure(window.unminimize(), "the link is handled in the window as it is");
+  host::drop_failure(window.set_focus(), "the link is handled in the window as it is");
 }
 
 }  // namespace
@@ -28,7 +30,8 @@ void open_start_page(const host::AppHandle& app, std::string_view link_text) {
   // Sent from a task, the navigation reaches the main loop after the hook
   // or handler that received the link has returned.
   app.spawn([main = *window, address = std::move(address)] {
-    static_cast<void>(main.webview().navigate(address));
+    host::drop_failure(main.webview().navigate(address),
+                       "the link waits as pending for the next start page");
   });
 }
 

@@ -27,6 +27,7 @@ namespace {
 
 constexpr int failed_start = 101;
 
+// The failed start's text is part of the behaviour, not a log line: as it is, on stderr.
 [[noreturn]] void fail(const std::string& message) {
   std::cerr << message << '\n';
   std::exit(failed_start);

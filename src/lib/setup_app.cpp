@@ -40,7 +40,7 @@ host::Result<host::Window> build_main_window(const host::AppHandle& app, std::st
 }  // namespace
 
 host::Status setup_app(const host::AppHandle& app) {
-  (void)app.manage<installations::Store>(
+  app.manage<installations::Store>(
       installations::Store::load(app.path().app_data_dir().to_optional()));
 
   std::string script = page_script(AppInfo{.version = app.version().to_string()});

@@ -1,7 +1,10 @@
 #include "menu/view_item.h"
 
 #include <array>
+#include <string_view>
 #include <utility>
+
+#include "host/log.h"
 
 namespace vqn_app_lib::menu {
 
@@ -23,16 +26,20 @@ std::optional<ViewItem> view_item(std::string_view id) {
 
 void perform_view_item(ViewItem item, Zoom& zoom, const host::Window& window) {
   const host::WebView webview = window.webview();
-  const auto send_zoom = [&webview](double factor) { static_cast<void>(webview.set_zoom(factor)); };
+  // A menu item shows no failure: the page simply stays as it was.
+  constexpr std::string_view unchanged = "the menu item leaves the page as it was";
+  const auto send_zoom = [&webview](double factor) {
+    host::drop_failure(webview.set_zoom(factor), unchanged);
+  };
   switch (item) {
     case ViewItem::back:
-      static_cast<void>(webview.eval("history.back()"));
+      host::drop_failure(webview.eval("history.back()"), unchanged);
       return;
     case ViewItem::forward:
-      static_cast<void>(webview.eval("history.forward()"));
+      host::drop_failure(webview.eval("history.forward()"), unchanged);
       return;
     case ViewItem::reload:
-      static_cast<void>(webview.reload());
+      host::drop_failure(webview.reload(), unchanged);
       return;
     case ViewItem::zoom_in:
       step_zoom(zoom, ZoomStep::in, send_zoom);
@@ -46,7 +53,7 @@ void perform_view_item(ViewItem item, Zoom& zoom, const host::Window& window) {
     case ViewItem::fullscreen: {
       // A state that cannot be read counts as windowed.
       const auto fullscreen = window.is_fullscreen();
-      static_cast<void>(window.set_fullscreen(!(fullscreen.ok() && fullscreen.value())));
+      host::drop_failure(window.set_fullscreen(!(fullscreen.ok() && fullscreen.value())), unchanged);
       return;
     }
   }

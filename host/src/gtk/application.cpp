@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "command_line_application.h"
+#include "host/log.h"
 #include "ui.h"
 #include "xdg_environment.h"
 
@@ -33,7 +34,7 @@ void set_default_icon(const std::optional<Icon>& icon) {
         gdk_pixbuf_loader_close(loader, nullptr)) {
       pixbufs = g_list_append(pixbufs, g_object_ref(gdk_pixbuf_loader_get_pixbuf(loader)));
     } else {
-      std::cerr << "vQN host: an image of the default window icon is no readable PNG image\n";
+      log_warning("an image of the default window icon is no readable PNG image");
     }
     g_object_unref(loader);
   }
@@ -59,6 +60,7 @@ int on_command_line(const AppHandle& app, GApplicationCommandLine* command_line)
     ui.setup_started = true;
     if (!ui.setup) return 0;
     if (Status status = ui.setup(app); !status) {
+      // The failed start's text is part of the behaviour, not a log line: as it is, on stderr.
       std::cerr << "Failed to setup app: " << status.error().message << '\n';
       ui.exit_code = 101;
       g_application_quit(G_APPLICATION(ui.application.get()));
@@ -109,7 +111,7 @@ Application& Application::add_service(std::type_index type, std::shared_ptr<Serv
 Application& Application::add_state(std::type_index type, std::shared_ptr<void> value) {
   for (const auto& [known, _] : parts_->states) {
     if (known == type) {
-      std::cerr << "a state of type " << type.name() << " is registered twice\n";
+      log_warning(std::string("a state of type ") + type.name() + " is registered twice");
       std::abort();
     }
   }

@@ -18,6 +18,7 @@
 
 #include "embedded_scripts.h"
 #include "glib_glue.h"
+#include "host/log.h"
 
 namespace host::detail {
 
@@ -39,12 +40,25 @@ std::optional<url::Url> parse(const char* address) {
   return url::Url::parse(address);
 }
 
+// A navigation decision in the debug trace. The address goes without credentials, query and
+// fragment, which may carry secrets (a pairing link's code).
+void trace_decision(const char* frame, const std::optional<url::Url>& target, bool allowed) {
+  std::string address = "an invalid address";
+  if (target) {
+    address = target->scheme() + ":" + (target->has_host() ? "//" + target->host() : "") +
+              target->pathname();
+  }
+  log_debug(std::string("navigation of the ") + frame + " to " + address + ": " +
+            (allowed ? "allowed" : "refused"));
+}
+
 // One address of the main frame's load: asked first, then recorded as started.
 void main_frame_address(GtkWindowEngine& engine, LoadTracker& load, const char* address) {
   load.reported = true;
   load.frame_click.reset();
   const std::optional<url::Url> target = parse(address);
   const bool allowed = target && (!engine.hooks().navigation || engine.hooks().navigation(*target));
+  trace_decision("main frame", target, allowed);
   if (!allowed) {
     load.denied = true;
     webkit_web_view_stop_loading(engine.view());
@@ -57,9 +71,10 @@ void main_frame_address(GtkWindowEngine& engine, LoadTracker& load, const char* 
 
 bool frame_allows(GtkWindowEngine& engine, const char* address, bool clicked) {
   const std::optional<url::Url> target = parse(address);
-  if (!target) return false;
-  return !engine.hooks().frame_navigation ||
-         engine.hooks().frame_navigation(FrameNavigation{*target, clicked});
+  const bool allowed = target && (!engine.hooks().frame_navigation ||
+                                  engine.hooks().frame_navigation(FrameNavigation{*target, clicked}));
+  trace_decision(clicked ? "frame (a clicked link)" : "frame", target, allowed);
+  return allowed;
 }
 
 void on_load_changed(GtkWindowEngine& engine, LoadTracker& load, WebKitLoadEvent event) {
@@ -94,7 +109,8 @@ void on_resource_load_started(GtkWindowEngine& engine, LoadTracker& load,
   // Frames and subresources look alike here; only the clicked link counts.
   if (load.frame_click && address != nullptr && *load.frame_click == address) {
     load.frame_click.reset();
-    static_cast<void>(frame_allows(engine, address, true));
+    // The hook acts on the click; the document that may follow is decided in its response policy.
+    frame_allows(engine, address, true);
   }
 }
 
