@@ -53,7 +53,7 @@ host::AppContext build_context(host::AssetTable assets) {
 }  // namespace
 
 void run() {
-  host::Application builder;
+  host::AppBuilder builder;
   builder.service<host::SingleInstance>(handle_second_instance)
       .service<host::Dialog>()
       .manage<menu::Zoom>()
