@@ -8,7 +8,7 @@
 #include "permission_manifests.h"
 #include "permission_table.h"
 
-namespace vqn_app_config {
+namespace vqn_app_lib::config {
 
 host::AppContext build_context(host::AssetTable assets) {
   host::AppContext context;
@@ -30,4 +30,4 @@ host::AppContext context_thread_body(host::AssetTable assets) {
   return build_context(std::move(assets));
 }
 
-}  // namespace vqn_app_config
+}  // namespace vqn_app_lib::config

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-namespace vqn_app_config {
+namespace vqn_app_lib::config {
 namespace {
 
 using Bytes = std::span<const std::uint8_t>;
@@ -107,4 +107,4 @@ std::optional<host::Icon> load_window_icon(std::span<const std::span<const std::
   return icon;
 }
 
-}  // namespace vqn_app_config
+}  // namespace vqn_app_lib::config

@@ -33,12 +33,13 @@ constexpr int failed_start = 101;
   std::exit(failed_start);
 }
 
-host::AppContext build_context(host::AssetTable assets) {
+// The application context, built on a thread of its own; a failure ends the start.
+host::AppContext context_from_context_thread(host::AssetTable assets) {
   std::optional<host::AppContext> context;
   std::string failure;
   host::Status started = run_on_context_thread([&] {
     try {
-      context = vqn_app_config::context_thread_body(std::move(assets));
+      context = config::context_thread_body(std::move(assets));
     } catch (const std::exception& error) {
       failure = error.what();
     } catch (...) {
@@ -67,7 +68,7 @@ void run() {
       .setup(setup_app);
 
   host::Result<host::App> app =
-      std::move(builder).build(build_context(vqn_app_config::embedded_assets()));
+      std::move(builder).build(context_from_context_thread(config::embedded_assets()));
   if (!app) fail("error while running the vQN app: " + app.error().message);
   app.value().run();
 }

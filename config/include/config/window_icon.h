@@ -8,7 +8,7 @@
 
 #include "host/context.h"
 
-namespace vqn_app_config {
+namespace vqn_app_lib::config {
 
 // The default window icon in every size of the given resources, each a PNG
 // image or an icon group (ICO) of PNG images; of two images of one size the
@@ -17,4 +17,4 @@ namespace vqn_app_config {
 std::optional<host::Icon> load_window_icon(std::span<const std::span<const std::uint8_t>> resources,
                                            const std::function<void(const std::string&)>& warn);
 
-}  // namespace vqn_app_config
+}  // namespace vqn_app_lib::config
