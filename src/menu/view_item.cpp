@@ -9,7 +9,7 @@
 namespace vqn_app_lib::menu {
 
 std::optional<ViewItem> view_item(std::string_view id) {
-  static constexpr std::array<std::pair<std::string_view, ViewItem>, 7> kIds{{
+  static constexpr std::array<std::pair<std::string_view, ViewItem>, 7> view_item_ids{{
       {"back", ViewItem::back},
       {"forward", ViewItem::forward},
       {"reload", ViewItem::reload},
@@ -18,7 +18,7 @@ std::optional<ViewItem> view_item(std::string_view id) {
       {"zoom-reset", ViewItem::zoom_reset},
       {"fullscreen", ViewItem::fullscreen},
   }};
-  for (const auto& [known, item] : kIds) {
+  for (const auto& [known, item] : view_item_ids) {
     if (known == id) return item;
   }
   return std::nullopt;
