@@ -41,12 +41,15 @@ std::optional<url::Url> parse(const char* address) {
 }
 
 // A navigation decision in the debug trace. The address goes without credentials, query and
-// fragment, which may carry secrets (a pairing link's code).
+// fragment, which may carry secrets (a pairing link's code), and shortened (a data: address can
+// hold a whole document).
 void trace_decision(const char* frame, const std::optional<url::Url>& target, bool allowed) {
+  constexpr std::size_t longest_address = 200;
   std::string address = "an invalid address";
   if (target) {
     address = target->scheme() + ":" + (target->has_host() ? "//" + target->host() : "") +
               target->pathname();
+    if (address.size() > longest_address) address = address.substr(0, longest_address) + "…";
   }
   log_debug(std::string("navigation of the ") + frame + " to " + address + ": " +
             (allowed ? "allowed" : "refused"));
