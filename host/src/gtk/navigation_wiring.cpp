@@ -40,28 +40,13 @@ std::optional<url::Url> parse(const char* address) {
   return url::Url::parse(address);
 }
 
-// A navigation decision in the debug trace. The address goes without credentials, query and
-// fragment, which may carry secrets (a pairing link's code), and shortened (a data: address can
-// hold a whole document).
-void trace_decision(const char* frame, const std::optional<url::Url>& target, bool allowed) {
-  constexpr std::size_t longest_address = 200;
-  std::string address = "an invalid address";
-  if (target) {
-    address = target->scheme() + ":" + (target->has_host() ? "//" + target->host() : "") +
-              target->pathname();
-    if (address.size() > longest_address) address = address.substr(0, longest_address) + "…";
-  }
-  log_debug(std::string("navigation of the ") + frame + " to " + address + ": " +
-            (allowed ? "allowed" : "refused"));
-}
-
 // One address of the main frame's load: asked first, then recorded as started.
 void main_frame_address(GtkWindowEngine& engine, LoadTracker& load, const char* address) {
   load.reported = true;
   load.frame_click.reset();
   const std::optional<url::Url> target = parse(address);
   const bool allowed = target && (!engine.hooks().navigation || engine.hooks().navigation(*target));
-  trace_decision("main frame", target, allowed);
+  trace_navigation("main frame", target, allowed);
   if (!allowed) {
     load.denied = true;
     webkit_web_view_stop_loading(engine.view());
@@ -76,7 +61,7 @@ bool frame_allows(GtkWindowEngine& engine, const char* address, bool clicked) {
   const std::optional<url::Url> target = parse(address);
   const bool allowed = target && (!engine.hooks().frame_navigation ||
                                   engine.hooks().frame_navigation(FrameNavigation{*target, clicked}));
-  trace_decision(clicked ? "frame (a clicked link)" : "frame", target, allowed);
+  trace_navigation(clicked ? "frame (a clicked link)" : "frame", target, allowed);
   return allowed;
 }
 
@@ -156,6 +141,21 @@ void listen_for_frame_clicks(WebKitUserContentManager* scripts,
 }
 
 }  // namespace
+
+// The address goes without credentials, query and
+// fragment, which may carry secrets (a pairing link's code), and shortened (a data: address can
+// hold a whole document).
+void trace_navigation(const char* navigating, const std::optional<url::Url>& target, bool allowed) {
+  constexpr std::size_t longest_address = 200;
+  std::string address = "an invalid address";
+  if (target) {
+    address = target->scheme() + ":" + (target->has_host() ? "//" + target->host() : "") +
+              target->pathname();
+    if (address.size() > longest_address) address = address.substr(0, longest_address) + "…";
+  }
+  log_debug(std::string("navigation of the ") + navigating + " to " + address + ": " +
+            (allowed ? "allowed" : "refused"));
+}
 
 void wire_navigation(GtkWindowEngine& engine, WebKitUserContentManager* scripts) {
   WebKitWebView* view = engine.view();
