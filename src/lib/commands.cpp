@@ -65,8 +65,9 @@ void remember_installation(const host::Invoke& invoke) {
   if (remembered) {
     if (std::optional<host::Cookie> cookie =
             app_cookie(*remembered, invoke.app().version().to_string())) {
-      host::drop_failure(invoke.window().webview().set_cookie(std::move(*cookie)),
-                         "the installation is remembered all the same; the page script still tells the page");
+      host::drop_failure(
+          invoke.window().webview().set_cookie(std::move(*cookie)),
+          "the installation is remembered; the page script still tells the page of the app");
     }
   }
   invoke.resolve(json_text(remembered));

@@ -26,8 +26,7 @@ std::optional<ViewItem> view_item(std::string_view id) {
 
 void perform_view_item(ViewItem item, Zoom& zoom, const host::Window& window) {
   const host::WebView webview = window.webview();
-  // A menu item shows no failure: the page simply stays as it was.
-  constexpr std::string_view unchanged = "the menu item leaves the page as it was";
+  static constexpr std::string_view unchanged = "the menu item leaves the page as it was";
   const auto send_zoom = [&webview](double factor) {
     host::drop_failure(webview.set_zoom(factor), unchanged);
   };
@@ -53,7 +52,8 @@ void perform_view_item(ViewItem item, Zoom& zoom, const host::Window& window) {
     case ViewItem::fullscreen: {
       // A state that cannot be read counts as windowed.
       const auto fullscreen = window.is_fullscreen();
-      host::drop_failure(window.set_fullscreen(!(fullscreen.ok() && fullscreen.value())), unchanged);
+      host::drop_failure(window.set_fullscreen(!(fullscreen.ok() && fullscreen.value())),
+                         unchanged);
       return;
     }
   }
