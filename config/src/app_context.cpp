@@ -1,16 +1,15 @@
 #include "config/app_context.h"
 
-#include <iostream>
-
 #include "application_icon.h"
 #include "built_in_config.h"
 #include "config/main_window.h"
 #include "config/window_icon.h"
+#include "host/log.h"
 #include "page_api_scripts.h"
 #include "permission_manifests.h"
 #include "permission_table.h"
 
-namespace vqn_app_config {
+namespace vqn_app_lib::config {
 
 host::AppContext build_context(host::AssetTable assets) {
   host::AppContext context;
@@ -18,7 +17,8 @@ host::AppContext build_context(host::AssetTable assets) {
   context.assets = std::make_unique<const host::AssetProvider>(std::move(assets));
   const std::span<const std::uint8_t> icon_files[] = {application_icon_group(),
                                                       application_icon_128()};
-  context.window_icon = load_window_icon(icon_files, std::cerr);
+  context.window_icon =
+      load_window_icon(icon_files, [](const std::string& warning) { host::log_warning(warning); });
   context.product_info = product_info(context.config);
   context.manifests = permission_manifests();
   // The framework's default commands, for the start page in the window "main".
@@ -32,4 +32,4 @@ host::AppContext context_thread_body(host::AssetTable assets) {
   return build_context(std::move(assets));
 }
 
-}  // namespace vqn_app_config
+}  // namespace vqn_app_lib::config

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace vqn_app_config {
+namespace vqn_app_lib::config {
 
 host::BuiltInConfig built_in_config() {
   host::BuiltInConfig config;
@@ -42,4 +42,4 @@ host::ProductInfo product_info(const host::BuiltInConfig& config) {
   };
 }
 
-}  // namespace vqn_app_config
+}  // namespace vqn_app_lib::config

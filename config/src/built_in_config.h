@@ -2,7 +2,7 @@
 
 #include "host/context.h"
 
-namespace vqn_app_config {
+namespace vqn_app_lib::config {
 
 host::BuiltInConfig built_in_config();
 
@@ -10,4 +10,4 @@ host::BuiltInConfig built_in_config();
 // parsed (throws if it is no semantic version).
 host::ProductInfo product_info(const host::BuiltInConfig& config);
 
-}  // namespace vqn_app_config
+}  // namespace vqn_app_lib::config

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace vqn_app_config {
+namespace vqn_app_lib::config {
 namespace {
 
 using Names = std::vector<std::string_view>;
@@ -168,4 +168,4 @@ std::vector<host::PermissionManifest> permission_manifests() {
   return manifests;
 }
 
-}  // namespace vqn_app_config
+}  // namespace vqn_app_lib::config

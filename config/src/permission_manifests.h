@@ -4,7 +4,7 @@
 
 #include "host/context.h"
 
-namespace vqn_app_config {
+namespace vqn_app_lib::config {
 
 // The permission catalogues of the framework's command groups and of the
 // services the program uses, as far as this program's grants need them:
@@ -12,4 +12,4 @@ namespace vqn_app_config {
 // "allow-" and a "deny-" permission.
 std::vector<host::PermissionManifest> permission_manifests();
 
-}  // namespace vqn_app_config
+}  // namespace vqn_app_lib::config

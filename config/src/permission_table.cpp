@@ -4,7 +4,7 @@
 #include <set>
 #include <stdexcept>
 
-namespace vqn_app_config {
+namespace vqn_app_lib::config {
 namespace {
 
 class Resolver {
@@ -91,4 +91,4 @@ host::PermissionTable grant_to_local_window(const std::vector<host::PermissionMa
   return table;
 }
 
-}  // namespace vqn_app_config
+}  // namespace vqn_app_lib::config

@@ -5,7 +5,7 @@
 
 #include "host/context.h"
 
-namespace vqn_app_config {
+namespace vqn_app_lib::config {
 
 // The table that grants every command the permission reference resolves
 // to (e.g. "core:default", a permission set through the sets it names) to
@@ -15,4 +15,4 @@ host::PermissionTable grant_to_local_window(const std::vector<host::PermissionMa
                                             std::string_view reference,
                                             std::string_view window_label);
 
-}  // namespace vqn_app_config
+}  // namespace vqn_app_lib::config

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-namespace vqn_app_config {
+namespace vqn_app_lib::config {
 namespace {
 
 using Bytes = std::span<const std::uint8_t>;
@@ -82,10 +82,10 @@ bool is_icon_group(Bytes bytes) {
 }  // namespace
 
 std::optional<host::Icon> load_window_icon(std::span<const std::span<const std::uint8_t>> resources,
-                                           std::ostream& warnings) {
+                                           const std::function<void(const std::string&)>& warn) {
   const auto fail = [&](Problem problem) {
-    warnings << "failed to load the default window icon from the application icon resource: "
-             << problem << "\n";
+    warn("failed to load the default window icon from the application icon resource: " +
+         std::string(problem));
     return std::nullopt;
   };
   host::Icon icon;
@@ -107,4 +107,4 @@ std::optional<host::Icon> load_window_icon(std::span<const std::span<const std::
   return icon;
 }
 
-}  // namespace vqn_app_config
+}  // namespace vqn_app_lib::config

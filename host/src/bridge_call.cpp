@@ -4,7 +4,7 @@
 #include <array>
 #include <cctype>
 
-#include "percent_decode.h"
+#include "strict_percent_decode.h"
 
 namespace host::detail {
 
@@ -26,7 +26,7 @@ std::string essence(std::string_view content_type) {
 Result<BridgeCall> read_bridge_call(const BridgeRequest& request, const CallerCheck& check_caller,
                                     const BodyReader& read_body) {
   if (!request.path.starts_with('/')) return Error{"malformed bridge call: no command"};
-  std::optional<std::string> command = percent_decode(request.path.substr(1));
+  std::optional<std::string> command = strict_percent_decode(request.path.substr(1));
   if (!command || command->empty()) return Error{"malformed bridge call: no command"};
   if (Status allowed = check_caller(*command); !allowed) return allowed.error();
 

@@ -3,9 +3,10 @@
 #include <condition_variable>
 #include <deque>
 #include <exception>
-#include <iostream>
 #include <mutex>
 #include <thread>
+
+#include "host/log.h"
 
 namespace host::detail {
 
@@ -26,9 +27,9 @@ void run_task(const std::function<void()>& work) noexcept {
   try {
     work();
   } catch (const std::exception& error) {
-    std::cerr << "task failed: " << error.what() << '\n';
+    log_warning(std::string("task failed: ") + error.what());
   } catch (...) {
-    std::cerr << "task failed\n";
+    log_warning("task failed");
   }
 }
 

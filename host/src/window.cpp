@@ -1,5 +1,6 @@
 #include "host/window.h"
 
+#include "host/log.h"
 #include "host/window_engine.h"
 
 namespace host {
@@ -11,7 +12,9 @@ namespace {
 template <class Operation>
 Status on_owner_thread(const std::shared_ptr<WindowEngine>& engine, Operation operation) {
   if (engine->on_owner_thread()) return operation(*engine);
-  engine->post([engine, operation] { (void)operation(*engine); });
+  engine->post([engine, operation] {
+    drop_failure(operation(*engine), "the caller was told that the operation was only posted");
+  });
   return {};
 }
 

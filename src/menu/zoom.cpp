@@ -7,8 +7,8 @@ namespace vqn_app_lib::menu {
 double next_zoom(double stored, ZoomStep step) {
   if (step == ZoomStep::reset) return 1.0;
   const double base = stored == 0.0 ? 1.0 : stored;
-  const double change = step == ZoomStep::in ? kZoomChange : -kZoomChange;
-  return std::clamp(base + change, kMinZoom, kMaxZoom);
+  const double change = step == ZoomStep::in ? zoom_change : -zoom_change;
+  return std::clamp(base + change, min_zoom, max_zoom);
 }
 
 void step_zoom(Zoom& zoom, ZoomStep step, const std::function<void(double)>& send) {

@@ -12,9 +12,9 @@ struct Zoom : host::PoisonMutex<double> {};
 
 enum class ZoomStep { in, out, reset };
 
-inline constexpr double kZoomChange = 0.1;
-inline constexpr double kMinZoom = 0.5;
-inline constexpr double kMaxZoom = 2.0;
+inline constexpr double zoom_change = 0.1;
+inline constexpr double min_zoom = 0.5;
+inline constexpr double max_zoom = 2.0;
 
 // The factor after a step: ±0.1 on the stored one, kept in [0.5, 2.0]; the
 // floating-point error of repeated steps is kept, not rounded away.

@@ -16,7 +16,7 @@ class AppContextTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     context =
-        new host::AppContext(vqn_app_config::build_context(vqn_app_config::embedded_assets()));
+        new host::AppContext(vqn_app_lib::config::build_context(vqn_app_lib::config::embedded_assets()));
   }
   static void TearDownTestSuite() {
     delete context;
@@ -122,7 +122,7 @@ TEST(ContextThreadBody, BuildsTheContextFromTheTable) {
   host::AssetTable table;
   const std::vector<std::uint8_t> stream{0x06};  // the empty file
   table.files = {{"/only.txt", stream}};
-  const auto context = vqn_app_config::context_thread_body(std::move(table));
+  const auto context = vqn_app_lib::config::context_thread_body(std::move(table));
   EXPECT_EQ(context.assets->get("/only.txt"), std::vector<std::uint8_t>{});
   EXPECT_FALSE(context.assets->get("/index.html"));
   EXPECT_EQ(context.config.identifier, "de.morvanti.vqn");

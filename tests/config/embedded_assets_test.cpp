@@ -13,7 +13,7 @@ class EmbeddedAssets : public testing::Test {
  protected:
   const std::map<std::string, std::filesystem::path> folder =
       tools::asset_folder_files(config_tests::source_path("ui"));
-  const host::AssetProvider provider{vqn_app_config::embedded_assets()};
+  const host::AssetProvider provider{vqn_app_lib::config::embedded_assets()};
 };
 
 TEST_F(EmbeddedAssets, HoldEveryFileOfTheStartPageFolderUnchanged) {
@@ -44,14 +44,14 @@ TEST_F(EmbeddedAssets, ScriptDigestsCoverEachScriptInOrder) {
   for (const auto& path : tools::script_order(scripts)) {
     expected.push_back(tools::csp_digest(config_tests::read_bytes(folder.at(path))));
   }
-  EXPECT_EQ(vqn_app_config::embedded_assets().script_digests, expected);
+  EXPECT_EQ(vqn_app_lib::config::embedded_assets().script_digests, expected);
   for (const auto& digest : expected) {
     EXPECT_EQ(digest.size(), 53U) << digest;
   }
 }
 
 TEST_F(EmbeddedAssets, EveryPageHasAnEntryAndTheStartPageNoInlineScript) {
-  const auto table = vqn_app_config::embedded_assets();
+  const auto table = vqn_app_lib::config::embedded_assets();
   for (const auto& entry : folder) {
     if (entry.first.ends_with(".html")) {
       EXPECT_TRUE(table.page_digests.contains(entry.first)) << entry.first;

@@ -8,7 +8,7 @@
 namespace {
 
 const host::AppContext& context() {
-  static const auto built = vqn_app_config::build_context({});
+  static const auto built = vqn_app_lib::config::build_context({});
   return built;
 }
 

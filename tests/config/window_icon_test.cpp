@@ -12,7 +12,8 @@ using Bytes = std::vector<std::uint8_t>;
 
 std::optional<host::Icon> load(const std::vector<Bytes>& files, std::ostream& warnings) {
   std::vector<std::span<const std::uint8_t>> resources(files.begin(), files.end());
-  return vqn_app_config::load_window_icon(resources, warnings);
+  return vqn_app_lib::config::load_window_icon(
+      resources, [&](const std::string& warning) { warnings << warning << '\n'; });
 }
 
 std::vector<std::uint32_t> widths(const host::Icon& icon) {

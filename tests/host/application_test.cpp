@@ -24,14 +24,14 @@ TEST(StateRegistry, HoldsOneValuePerTypeForTheLifeOfTheApplication) {
   EXPECT_EQ(copy.state<Counter>(), app.state<Counter>());
 }
 
-TEST(ApplicationDeathTest, RegisteringATypeTwiceIsAProgrammingError) {
-  EXPECT_DEATH(Application().manage<Counter>().manage<Counter>(), "registered twice");
+TEST(AppBuilderDeathTest, RegisteringATypeTwiceIsAProgrammingError) {
+  EXPECT_DEATH(AppBuilder().manage<Counter>().manage<Counter>(), "registered twice");
 }
 
-TEST(Application, BuildFailsWithoutADisplay) {
+TEST(AppBuilder, BuildFailsWithoutADisplay) {
   unsetenv("DISPLAY");
   unsetenv("WAYLAND_DISPLAY");
-  Result<App> app = Application().build(AppContext{});
+  Result<App> app = AppBuilder().build(AppContext{});
   ASSERT_FALSE(app);
   EXPECT_EQ(app.error().message, "cannot open the display");
 }

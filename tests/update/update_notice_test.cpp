@@ -5,12 +5,12 @@
 namespace vqn_app_lib::update {
 namespace {
 
-const host::SemVer kVersion{0, 1, 0, {}, {}};
+const host::SemVer running_version{0, 1, 0, {}, {}};
 
-TEST(UpdateNotice, SilentCheckHasNone) { EXPECT_FALSE(update_notice(kVersion, false).has_value()); }
+TEST(UpdateNotice, SilentCheckHasNone) { EXPECT_FALSE(update_notice(running_version, false).has_value()); }
 
 TEST(UpdateNotice, IsAnInformationOfNoWindowNamingTheVersion) {
-  const auto notice = update_notice(kVersion, true);
+  const auto notice = update_notice(running_version, true);
   ASSERT_TRUE(notice.has_value());
   EXPECT_EQ(notice->title, "Updates");
   EXPECT_EQ(notice->text,

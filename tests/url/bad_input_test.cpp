@@ -26,7 +26,7 @@ std::optional<std::string> href_of(const std::string& input, const char* base = 
   return parsed ? std::optional(parsed->href()) : std::nullopt;
 }
 
-constexpr std::size_t kMany = 100'000;
+constexpr std::size_t many = 100'000;
 
 struct HrefCase {
   std::string name;
@@ -43,12 +43,12 @@ void expect_hrefs(const std::vector<HrefCase>& cases) {
 
 TEST(BadInput, DeeplyDottedPathsCollapseSegmentBySegment) {
   expect_hrefs({
-      {"special", "http://h" + repeat("/./..", kMany) + "/x", nullptr, "http://h/x"},
-      {"ending in a directory", "http://h/" + repeat("./../", kMany), nullptr, "http://h/"},
-      {"percent-encoded dots", "sc://h" + repeat("/%2e/%2E%2e", kMany), nullptr, "sc://h/"},
-      {"kept drive letter", "file:///C:" + repeat("/..", kMany), nullptr, "file:///C:/"},
-      {"relative", repeat("../", kMany) + "x", "http://h/a/b/c", "http://h/x"},
-      {"deep and then up", "http://h" + repeat("/a", kMany) + repeat("/..", kMany - 1), nullptr,
+      {"special", "http://h" + repeat("/./..", many) + "/x", nullptr, "http://h/x"},
+      {"ending in a directory", "http://h/" + repeat("./../", many), nullptr, "http://h/"},
+      {"percent-encoded dots", "sc://h" + repeat("/%2e/%2E%2e", many), nullptr, "sc://h/"},
+      {"kept drive letter", "file:///C:" + repeat("/..", many), nullptr, "file:///C:/"},
+      {"relative", repeat("../", many) + "x", "http://h/a/b/c", "http://h/x"},
+      {"deep and then up", "http://h" + repeat("/a", many) + repeat("/..", many - 1), nullptr,
        "http://h/a/"},
   });
 }
@@ -58,26 +58,26 @@ TEST(BadInput, LongComponentsAreKeptWhole) {
   expect_hrefs({
       {"host", "http://" + long_label + ".com/", nullptr, "http://" + long_label + ".com/"},
       {"path", "http://h/" + long_label, nullptr, "http://h/" + long_label},
-      {"non-ASCII labels", "http://" + repeat("\xC3\xBC.", kMany) + "de/", nullptr,
-       "http://" + repeat("xn--tda.", kMany) + "de/"},
+      {"non-ASCII labels", "http://" + repeat("\xC3\xBC.", many) + "de/", nullptr,
+       "http://" + repeat("xn--tda.", many) + "de/"},
       {"non-ASCII labels between the other full stops",
-       "http://" + repeat("\xC3\xBC\xE3\x80\x82\xC3\xBC\xEF\xBC\x8E\xC3\xBC\xEF\xBD\xA1", kMany) +
+       "http://" + repeat("\xC3\xBC\xE3\x80\x82\xC3\xBC\xEF\xBC\x8E\xC3\xBC\xEF\xBD\xA1", many) +
            "de/",
-       nullptr, "http://" + repeat("xn--tda.", 3 * kMany) + "de/"},
-      {"user information with many @", "http://" + repeat("a@", kMany) + "h/", nullptr,
-       "http://" + repeat("a%40", kMany - 1) + "a@h/"},
-      {"port after many zeros", "http://h:" + repeat("0", kMany) + "8080/", nullptr,
+       nullptr, "http://" + repeat("xn--tda.", 3 * many) + "de/"},
+      {"user information with many @", "http://" + repeat("a@", many) + "h/", nullptr,
+       "http://" + repeat("a%40", many - 1) + "a@h/"},
+      {"port after many zeros", "http://h:" + repeat("0", many) + "8080/", nullptr,
        "http://h:8080/"},
   });
 }
 
 TEST(BadInput, OverlongNumbersFail) {
   expect_hrefs({
-      {"port", "http://h:" + repeat("9", kMany) + "/", nullptr, std::nullopt},
-      {"decimal IPv4", "http://" + repeat("9", kMany) + "/", nullptr, std::nullopt},
-      {"hexadecimal IPv4", "http://0x" + repeat("f", kMany) + "/", nullptr, std::nullopt},
-      {"IPv4 with many parts", "http://" + repeat("1.", kMany) + "1/", nullptr, std::nullopt},
-      {"IPv6 with many pieces", "http://[" + repeat("1:", kMany) + "1]/", nullptr, std::nullopt},
+      {"port", "http://h:" + repeat("9", many) + "/", nullptr, std::nullopt},
+      {"decimal IPv4", "http://" + repeat("9", many) + "/", nullptr, std::nullopt},
+      {"hexadecimal IPv4", "http://0x" + repeat("f", many) + "/", nullptr, std::nullopt},
+      {"IPv4 with many parts", "http://" + repeat("1.", many) + "1/", nullptr, std::nullopt},
+      {"IPv6 with many pieces", "http://[" + repeat("1:", many) + "1]/", nullptr, std::nullopt},
   });
 }
 
@@ -131,7 +131,7 @@ TEST(BadInput, ArbitraryBytesParseToStableAsciiUrls) {
 }
 
 TEST(BadInput, NestedBlobUrlsHaveOpaqueOrigins) {
-  const auto nested = url::Url::parse(repeat("blob:", kMany) + "https://a/");
+  const auto nested = url::Url::parse(repeat("blob:", many) + "https://a/");
   ASSERT_TRUE(nested);
   EXPECT_EQ(nested->origin().serialize(), "null");
 }

@@ -15,7 +15,7 @@ using nlohmann::json;
 // Keys a case may carry besides the URL attributes. "relativeTo" tells
 // browsers which document base URLs a failure also holds for; here the
 // parser is always given the case's own base.
-const std::set<std::string> kCaseKeys = {"input", "base", "comment", "failure", "relativeTo",
+const std::set<std::string> case_keys = {"input", "base", "comment", "failure", "relativeTo",
                                          "searchParams"};
 
 json url_attributes(const url::Url& url) {
@@ -74,7 +74,7 @@ std::vector<std::string> differences_from_case(const json& test_case) {
     } else if (key == "searchParams") {
       actual = search_params(*parsed);
     } else {
-      if (!kCaseKeys.contains(key)) differences.push_back("unknown key " + key);
+      if (!case_keys.contains(key)) differences.push_back("unknown key " + key);
       continue;
     }
     if (actual != expected) {

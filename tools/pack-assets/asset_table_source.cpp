@@ -17,7 +17,7 @@ void write_asset_table_source(std::ostream& out, const PackedAssets& assets) {
     out << "\n";
   }
   out << "}  // namespace\n\n"
-         "host::AssetTable vqn_app_config::embedded_assets() {\n"
+         "host::AssetTable vqn_app_lib::config::embedded_assets() {\n"
          "  host::AssetTable table;\n"
          "  table.files = {\n";
   index = 0;

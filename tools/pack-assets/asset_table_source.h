@@ -15,7 +15,7 @@ struct PackedAssets {
   std::map<std::string, std::vector<std::string>> page_digests;  // HTML page path -> inline digests
 };
 
-// The C++ source that defines vqn_app_config::embedded_assets() over the packed data.
+// The C++ source that defines vqn_app_lib::config::embedded_assets() over the packed data.
 void write_asset_table_source(std::ostream& out, const PackedAssets& assets);
 
 }  // namespace tools

@@ -17,7 +17,7 @@ namespace url {
 
 namespace {
 
-constexpr int kEof = -1;
+constexpr int eof = -1;
 
 bool is_ascii_alpha(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool is_ascii_digit(int c) { return c >= '0' && c <= '9'; }
@@ -71,26 +71,26 @@ std::string valid_utf8_without_tab_or_newline(std::string_view input) {
 class Parser {
  public:
   enum class State {
-    kSchemeStart,
-    kScheme,
-    kNoScheme,
-    kSpecialRelativeOrAuthority,
-    kPathOrAuthority,
-    kRelative,
-    kRelativeSlash,
-    kSpecialAuthoritySlashes,
-    kSpecialAuthorityIgnoreSlashes,
-    kAuthority,
-    kHost,
-    kPort,
-    kFile,
-    kFileSlash,
-    kFileHost,
-    kPathStart,
-    kPath,
-    kOpaquePath,
-    kQuery,
-    kFragment,
+    scheme_start,
+    scheme,
+    no_scheme,
+    special_relative_or_authority,
+    path_or_authority,
+    relative,
+    relative_slash,
+    special_authority_slashes,
+    special_authority_ignore_slashes,
+    authority,
+    host,
+    port,
+    file,
+    file_slash,
+    file_host,
+    path_start,
+    path,
+    opaque_path,
+    query,
+    fragment,
   };
 
   Parser(std::string_view input, Url& url, const Url* base, State state)
@@ -108,28 +108,28 @@ class Parser {
   bool run_state() {
     const int c = pointer_ < static_cast<std::ptrdiff_t>(input_.size())
                       ? static_cast<unsigned char>(input_[pointer_])
-                      : kEof;
+                      : eof;
     switch (state_) {
-      case State::kSchemeStart: return scheme_start_state(c);
-      case State::kScheme: return scheme_state(c);
-      case State::kNoScheme: return no_scheme_state(c);
-      case State::kSpecialRelativeOrAuthority: return special_relative_or_authority_state(c);
-      case State::kPathOrAuthority: return path_or_authority_state(c);
-      case State::kRelative: return relative_state(c);
-      case State::kRelativeSlash: return relative_slash_state(c);
-      case State::kSpecialAuthoritySlashes: return special_authority_slashes_state(c);
-      case State::kSpecialAuthorityIgnoreSlashes: return special_authority_ignore_slashes_state(c);
-      case State::kAuthority: return authority_state(c);
-      case State::kHost: return host_state(c);
-      case State::kPort: return port_state(c);
-      case State::kFile: return file_state(c);
-      case State::kFileSlash: return file_slash_state(c);
-      case State::kFileHost: return file_host_state(c);
-      case State::kPathStart: return path_start_state(c);
-      case State::kPath: return path_state(c);
-      case State::kOpaquePath: return opaque_path_state(c);
-      case State::kQuery: return query_state(c);
-      case State::kFragment: return fragment_state(c);
+      case State::scheme_start: return scheme_start_state(c);
+      case State::scheme: return scheme_state(c);
+      case State::no_scheme: return no_scheme_state(c);
+      case State::special_relative_or_authority: return special_relative_or_authority_state(c);
+      case State::path_or_authority: return path_or_authority_state(c);
+      case State::relative: return relative_state(c);
+      case State::relative_slash: return relative_slash_state(c);
+      case State::special_authority_slashes: return special_authority_slashes_state(c);
+      case State::special_authority_ignore_slashes: return special_authority_ignore_slashes_state(c);
+      case State::authority: return authority_state(c);
+      case State::host: return host_state(c);
+      case State::port: return port_state(c);
+      case State::file: return file_state(c);
+      case State::file_slash: return file_slash_state(c);
+      case State::file_host: return file_host_state(c);
+      case State::path_start: return path_start_state(c);
+      case State::path: return path_state(c);
+      case State::opaque_path: return opaque_path_state(c);
+      case State::query: return query_state(c);
+      case State::fragment: return fragment_state(c);
     }
     return false;
   }
@@ -140,9 +140,9 @@ class Parser {
   bool scheme_start_state(int c) {
     if (is_ascii_alpha(c)) {
       buffer_.push_back(ascii_lower(c));
-      state_ = State::kScheme;
+      state_ = State::scheme;
     } else {
-      state_ = State::kNoScheme;
+      state_ = State::no_scheme;
       --pointer_;
     }
     return true;
@@ -160,24 +160,24 @@ class Parser {
     if (c != ':') {
       // Not a scheme after all: start over from the first code point.
       buffer_.clear();
-      state_ = State::kNoScheme;
+      state_ = State::no_scheme;
       pointer_ = -1;
       return true;
     }
     url_.scheme_ = std::move(buffer_);
     buffer_.clear();
     if (url_.scheme_ == "file") {
-      state_ = State::kFile;
+      state_ = State::file;
     } else if (special() && base_ != nullptr && base_->scheme_ == url_.scheme_) {
-      state_ = State::kSpecialRelativeOrAuthority;
+      state_ = State::special_relative_or_authority;
     } else if (special()) {
-      state_ = State::kSpecialAuthoritySlashes;
+      state_ = State::special_authority_slashes;
     } else if (remaining().starts_with('/')) {
-      state_ = State::kPathOrAuthority;
+      state_ = State::path_or_authority;
       ++pointer_;
     } else {
       url_.opaque_path_.emplace();
-      state_ = State::kOpaquePath;
+      state_ = State::opaque_path;
     }
     return true;
   }
@@ -192,9 +192,9 @@ class Parser {
       url_.opaque_path_ = base_->opaque_path_;
       url_.query_ = base_->query_;
       url_.fragment_.emplace();
-      state_ = State::kFragment;
+      state_ = State::fragment;
     } else {
-      state_ = base_->scheme_ == "file" ? State::kFile : State::kRelative;
+      state_ = base_->scheme_ == "file" ? State::file : State::relative;
       --pointer_;
     }
     return true;
@@ -204,10 +204,10 @@ class Parser {
   // https://url.spec.whatwg.org/#special-relative-or-authority-state
   bool special_relative_or_authority_state(int c) {
     if (c == '/' && remaining().starts_with('/')) {
-      state_ = State::kSpecialAuthorityIgnoreSlashes;
+      state_ = State::special_authority_ignore_slashes;
       ++pointer_;
     } else {
-      state_ = State::kRelative;
+      state_ = State::relative;
       --pointer_;
     }
     return true;
@@ -217,9 +217,9 @@ class Parser {
   // https://url.spec.whatwg.org/#path-or-authority-state
   bool path_or_authority_state(int c) {
     if (c == '/') {
-      state_ = State::kAuthority;
+      state_ = State::authority;
     } else {
-      state_ = State::kPath;
+      state_ = State::path;
       --pointer_;
     }
     return true;
@@ -231,7 +231,7 @@ class Parser {
   bool relative_state(int c) {
     url_.scheme_ = base_->scheme_;
     if (c == '/' || (special() && c == '\\')) {
-      state_ = State::kRelativeSlash;
+      state_ = State::relative_slash;
       return true;
     }
     copy_authority_from_base();
@@ -241,10 +241,10 @@ class Parser {
       start_query();
     } else if (c == '#') {
       start_fragment();
-    } else if (c != kEof) {
+    } else if (c != eof) {
       url_.query_.reset();
       shorten_path();
-      state_ = State::kPath;
+      state_ = State::path;
       --pointer_;
     }
     return true;
@@ -255,12 +255,12 @@ class Parser {
   // https://url.spec.whatwg.org/#relative-slash-state
   bool relative_slash_state(int c) {
     if (special() && (c == '/' || c == '\\')) {
-      state_ = State::kSpecialAuthorityIgnoreSlashes;
+      state_ = State::special_authority_ignore_slashes;
     } else if (c == '/') {
-      state_ = State::kAuthority;
+      state_ = State::authority;
     } else {
       copy_authority_from_base();
-      state_ = State::kPath;
+      state_ = State::path;
       --pointer_;
     }
     return true;
@@ -269,7 +269,7 @@ class Parser {
   // Expect "//"; go on ignoring slashes either way.
   // https://url.spec.whatwg.org/#special-authority-slashes-state
   bool special_authority_slashes_state(int c) {
-    state_ = State::kSpecialAuthorityIgnoreSlashes;
+    state_ = State::special_authority_ignore_slashes;
     if (c == '/' && remaining().starts_with('/')) {
       ++pointer_;
     } else {
@@ -282,7 +282,7 @@ class Parser {
   // https://url.spec.whatwg.org/#special-authority-ignore-slashes-state
   bool special_authority_ignore_slashes_state(int c) {
     if (c != '/' && c != '\\') {
-      state_ = State::kAuthority;
+      state_ = State::authority;
       --pointer_;
     }
     return true;
@@ -302,7 +302,7 @@ class Parser {
           continue;
         }
         append_percent_encoded(password_token_seen_ ? url_.password_ : url_.username_,
-                               static_cast<unsigned char>(code_point), EncodeSet::kUserinfo);
+                               static_cast<unsigned char>(code_point), EncodeSet::userinfo);
       }
       buffer_.clear();
     } else if (ends_authority_component(c)) {
@@ -310,7 +310,7 @@ class Parser {
       // Parse what followed the last "@" (or everything) again as the host.
       pointer_ -= static_cast<std::ptrdiff_t>(buffer_.size()) + 1;
       buffer_.clear();
-      state_ = State::kHost;
+      state_ = State::host;
     } else {
       buffer_.push_back(static_cast<char>(c));
     }
@@ -324,12 +324,12 @@ class Parser {
     if (c == ':' && !inside_brackets_) {
       if (buffer_.empty()) return false;
       if (!take_buffer_as_host()) return false;
-      state_ = State::kPort;
+      state_ = State::port;
     } else if (ends_authority_component(c)) {
       --pointer_;
       if (special() && buffer_.empty()) return false;
       if (!take_buffer_as_host()) return false;
-      state_ = State::kPathStart;
+      state_ = State::path_start;
     } else {
       if (c == '[') inside_brackets_ = true;
       if (c == ']') inside_brackets_ = false;
@@ -360,7 +360,7 @@ class Parser {
       }
       buffer_.clear();
     }
-    state_ = State::kPathStart;
+    state_ = State::path_start;
     --pointer_;
     return true;
   }
@@ -372,7 +372,7 @@ class Parser {
     url_.scheme_ = "file";
     url_.host_ = EmptyHost{};
     if (c == '/' || c == '\\') {
-      state_ = State::kFileSlash;
+      state_ = State::file_slash;
       return true;
     }
     if (base_ != nullptr && base_->scheme_ == "file") {
@@ -383,19 +383,19 @@ class Parser {
         start_query();
       } else if (c == '#') {
         start_fragment();
-      } else if (c != kEof) {
+      } else if (c != eof) {
         url_.query_.reset();
         if (starts_with_windows_drive_letter(from_pointer())) {
           url_.path_.clear();
         } else {
           shorten_path();
         }
-        state_ = State::kPath;
+        state_ = State::path;
         --pointer_;
       }
       return true;
     }
-    state_ = State::kPath;
+    state_ = State::path;
     --pointer_;
     return true;
   }
@@ -405,7 +405,7 @@ class Parser {
   // https://url.spec.whatwg.org/#file-slash-state
   bool file_slash_state(int c) {
     if (c == '/' || c == '\\') {
-      state_ = State::kFileHost;
+      state_ = State::file_host;
       return true;
     }
     if (base_ != nullptr && base_->scheme_ == "file") {
@@ -416,7 +416,7 @@ class Parser {
         url_.path_.push_back(base_->path_.front());
       }
     }
-    state_ = State::kPath;
+    state_ = State::path;
     --pointer_;
     return true;
   }
@@ -425,7 +425,7 @@ class Parser {
   // becomes the empty host.
   // https://url.spec.whatwg.org/#file-host-state
   bool file_host_state(int c) {
-    if (c != kEof && c != '/' && c != '\\' && c != '?' && c != '#') {
+    if (c != eof && c != '/' && c != '\\' && c != '?' && c != '#') {
       buffer_.push_back(static_cast<char>(c));
       return true;
     }
@@ -433,14 +433,14 @@ class Parser {
     if (is_windows_drive_letter(buffer_)) {
       // "file://C:/" names a drive, not a host: the path state takes the
       // buffer as its first segment.
-      state_ = State::kPath;
+      state_ = State::path;
     } else if (buffer_.empty()) {
       url_.host_ = EmptyHost{};
-      state_ = State::kPathStart;
+      state_ = State::path_start;
     } else {
       if (!take_buffer_as_host()) return false;
       if (url_.host_ == Host{Domain{"localhost"}}) url_.host_ = EmptyHost{};
-      state_ = State::kPathStart;
+      state_ = State::path_start;
     }
     return true;
   }
@@ -450,14 +450,14 @@ class Parser {
   // https://url.spec.whatwg.org/#path-start-state
   bool path_start_state(int c) {
     if (special()) {
-      state_ = State::kPath;
+      state_ = State::path;
       if (c != '/' && c != '\\') --pointer_;
     } else if (c == '?') {
       start_query();
     } else if (c == '#') {
       start_fragment();
-    } else if (c != kEof) {
-      state_ = State::kPath;
+    } else if (c != eof) {
+      state_ = State::path;
       if (c != '/') --pointer_;
     }
     return true;
@@ -468,8 +468,8 @@ class Parser {
   // https://url.spec.whatwg.org/#path-state
   bool path_state(int c) {
     const bool slash = c == '/' || (special() && c == '\\');
-    if (c != kEof && !slash && c != '?' && c != '#') {
-      append_percent_encoded(buffer_, static_cast<unsigned char>(c), EncodeSet::kPath);
+    if (c != eof && !slash && c != '?' && c != '#') {
+      append_percent_encoded(buffer_, static_cast<unsigned char>(c), EncodeSet::path);
       return true;
     }
     if (is_double_dot_segment(buffer_)) {
@@ -502,9 +502,9 @@ class Parser {
       // URL is serialised and parsed again.
       const std::string_view rest = remaining();
       *url_.opaque_path_ += rest.starts_with('?') || rest.starts_with('#') ? "%20" : " ";
-    } else if (c != kEof) {
+    } else if (c != eof) {
       append_percent_encoded(*url_.opaque_path_, static_cast<unsigned char>(c),
-                             EncodeSet::kC0Control);
+                             EncodeSet::c0_control);
     }
     return true;
   }
@@ -513,12 +513,12 @@ class Parser {
   // encodes "'" too).
   // https://url.spec.whatwg.org/#query-state
   bool query_state(int c) {
-    if (c != '#' && c != kEof) {
+    if (c != '#' && c != eof) {
       buffer_.push_back(static_cast<char>(c));
       return true;
     }
     append_percent_encoded(*url_.query_, buffer_,
-                           special() ? EncodeSet::kSpecialQuery : EncodeSet::kQuery);
+                           special() ? EncodeSet::special_query : EncodeSet::query);
     buffer_.clear();
     if (c == '#') start_fragment();
     return true;
@@ -527,8 +527,8 @@ class Parser {
   // Everything else is the fragment, percent-encoded.
   // https://url.spec.whatwg.org/#fragment-state
   bool fragment_state(int c) {
-    if (c != kEof) {
-      append_percent_encoded(*url_.fragment_, static_cast<unsigned char>(c), EncodeSet::kFragment);
+    if (c != eof) {
+      append_percent_encoded(*url_.fragment_, static_cast<unsigned char>(c), EncodeSet::fragment);
     }
     return true;
   }
@@ -536,7 +536,7 @@ class Parser {
   bool special() const { return is_special_scheme(url_.scheme_); }
 
   bool ends_authority_component(int c) const {
-    return c == kEof || c == '/' || c == '?' || c == '#' || (special() && c == '\\');
+    return c == eof || c == '/' || c == '?' || c == '#' || (special() && c == '\\');
   }
 
   // The input from the current code point on, and after it.
@@ -565,12 +565,12 @@ class Parser {
 
   void start_query() {
     url_.query_.emplace();
-    state_ = State::kQuery;
+    state_ = State::query;
   }
 
   void start_fragment() {
     url_.fragment_.emplace();
-    state_ = State::kFragment;
+    state_ = State::fragment;
   }
 
   void shorten_path() {
@@ -594,14 +594,14 @@ class Parser {
 
 std::optional<Url> Url::parse(std::string_view input, const Url* base) {
   Url url;
-  Parser parser(trim_c0_control_or_space(input), url, base, Parser::State::kSchemeStart);
+  Parser parser(trim_c0_control_or_space(input), url, base, Parser::State::scheme_start);
   if (!parser.run()) return std::nullopt;
   return url;
 }
 
 void Url::set_fragment(std::string_view fragment) {
   fragment_.emplace();
-  Parser(fragment, *this, nullptr, Parser::State::kFragment).run();
+  Parser(fragment, *this, nullptr, Parser::State::fragment).run();
 }
 
 }  // namespace url

@@ -15,15 +15,15 @@ namespace {
 
 constexpr std::uint32_t mask(UCharDirection direction) { return U_MASK(direction); }
 
-constexpr std::uint32_t kL = mask(U_LEFT_TO_RIGHT);
-constexpr std::uint32_t kR = mask(U_RIGHT_TO_LEFT);
-constexpr std::uint32_t kAL = mask(U_RIGHT_TO_LEFT_ARABIC);
-constexpr std::uint32_t kAN = mask(U_ARABIC_NUMBER);
-constexpr std::uint32_t kEN = mask(U_EUROPEAN_NUMBER);
-constexpr std::uint32_t kNSM = mask(U_DIR_NON_SPACING_MARK);
-constexpr std::uint32_t kNeutralsAndSeparators =
+constexpr std::uint32_t left_to_right = mask(U_LEFT_TO_RIGHT);
+constexpr std::uint32_t right_to_left = mask(U_RIGHT_TO_LEFT);
+constexpr std::uint32_t arabic_letter = mask(U_RIGHT_TO_LEFT_ARABIC);
+constexpr std::uint32_t arabic_number = mask(U_ARABIC_NUMBER);
+constexpr std::uint32_t european_number = mask(U_EUROPEAN_NUMBER);
+constexpr std::uint32_t nonspacing_mark = mask(U_DIR_NON_SPACING_MARK);
+constexpr std::uint32_t neutrals_and_separators =
     mask(U_EUROPEAN_NUMBER_SEPARATOR) | mask(U_COMMON_NUMBER_SEPARATOR) |
-    mask(U_EUROPEAN_NUMBER_TERMINATOR) | mask(U_OTHER_NEUTRAL) | mask(U_BOUNDARY_NEUTRAL) | kNSM;
+    mask(U_EUROPEAN_NUMBER_TERMINATOR) | mask(U_OTHER_NEUTRAL) | mask(U_BOUNDARY_NEUTRAL) | nonspacing_mark;
 
 struct LabelDirections {
   std::uint32_t first = 0;
@@ -39,7 +39,7 @@ LabelDirections directions_of(std::string_view label) {
     U8_NEXT(label.data(), i, length, code_point);
     const std::uint32_t direction = mask(u_charDirection(code_point));
     if (directions.all == 0) directions.first = direction;
-    if (direction != kNSM) directions.last_but_marks = direction;
+    if (direction != nonspacing_mark) directions.last_but_marks = direction;
     directions.all |= direction;
   }
   if (directions.last_but_marks == 0) directions.last_but_marks = directions.first;
@@ -48,16 +48,16 @@ LabelDirections directions_of(std::string_view label) {
 
 bool label_satisfies_bidi_rule(const LabelDirections& label) {
   if (label.all == 0) return true;  // empty labels are not checked
-  if ((label.first & kL) != 0) {
+  if ((label.first & left_to_right) != 0) {
     // LTR label: conditions 5 and 6.
-    return (label.all & ~(kL | kEN | kNeutralsAndSeparators)) == 0 &&
-           (label.last_but_marks & (kL | kEN)) != 0;
+    return (label.all & ~(left_to_right | european_number | neutrals_and_separators)) == 0 &&
+           (label.last_but_marks & (left_to_right | european_number)) != 0;
   }
   // Condition 1, then conditions 2 to 4 of an RTL label.
-  return (label.first & (kR | kAL)) != 0 &&
-         (label.all & ~(kR | kAL | kAN | kEN | kNeutralsAndSeparators)) == 0 &&
-         (label.last_but_marks & (kR | kAL | kEN | kAN)) != 0 &&
-         (label.all & (kEN | kAN)) != (kEN | kAN);
+  return (label.first & (right_to_left | arabic_letter)) != 0 &&
+         (label.all & ~(right_to_left | arabic_letter | arabic_number | european_number | neutrals_and_separators)) == 0 &&
+         (label.last_but_marks & (right_to_left | arabic_letter | european_number | arabic_number)) != 0 &&
+         (label.all & (european_number | arabic_number)) != (european_number | arabic_number);
 }
 
 }  // namespace
@@ -68,7 +68,7 @@ bool satisfies_bidi_rule(std::string_view domain) {
     labels.push_back(directions_of(label));
   }
   const bool is_bidi_domain = std::ranges::any_of(
-      labels, [](const LabelDirections& label) { return (label.all & (kR | kAL | kAN)) != 0; });
+      labels, [](const LabelDirections& label) { return (label.all & (right_to_left | arabic_letter | arabic_number)) != 0; });
   return !is_bidi_domain || std::ranges::all_of(labels, label_satisfies_bidi_rule);
 }
 

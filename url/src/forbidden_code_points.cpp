@@ -6,10 +6,10 @@ namespace url {
 
 namespace {
 
-constexpr std::string_view kForbiddenHostCodePoints{"\0\t\n\r #/:<>?@[\\]^|", 17};
+constexpr std::string_view forbidden_host_code_points{"\0\t\n\r #/:<>?@[\\]^|", 17};
 
 bool is_forbidden_host_code_point(char c) {
-  return kForbiddenHostCodePoints.find(c) != std::string_view::npos;
+  return forbidden_host_code_points.find(c) != std::string_view::npos;
 }
 
 bool is_forbidden_domain_code_point(char c) {

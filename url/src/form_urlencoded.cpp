@@ -22,7 +22,7 @@ void append_form_component(std::string& output, std::string_view text) {
     if (c == ' ') {
       output.push_back('+');
     } else {
-      append_percent_encoded(output, static_cast<unsigned char>(c), EncodeSet::kFormUrlencoded);
+      append_percent_encoded(output, static_cast<unsigned char>(c), EncodeSet::form_urlencoded);
     }
   }
 }

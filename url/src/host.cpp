@@ -13,7 +13,7 @@ namespace {
 std::optional<Host> parse_opaque_host(std::string_view input) {
   if (contains_forbidden_host_code_point(input)) return std::nullopt;
   std::string name;
-  append_percent_encoded(name, input, EncodeSet::kC0Control);
+  append_percent_encoded(name, input, EncodeSet::c0_control);
   if (name.empty()) return EmptyHost{};
   return OpaqueHost{std::move(name)};
 }

@@ -18,10 +18,10 @@ namespace {
 
 // ICU's cost grows with the square of the text when labels change length,
 // so a long domain is handed over in stretches of whole labels.
-constexpr std::size_t kStretchBytes = 512;
+constexpr std::size_t stretch_bytes = 512;
 
 // The other full stops that the mapping turns into "." (U+3002, U+FF0E, U+FF61).
-constexpr std::array<std::string_view, 3> kOtherFullStops{"\xE3\x80\x82", "\xEF\xBC\x8E",
+constexpr std::array<std::string_view, 3> other_full_stops{"\xE3\x80\x82", "\xEF\xBC\x8E",
                                                           "\xEF\xBD\xA1"};
 
 char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -54,10 +54,10 @@ std::string with_ascii_full_stops(std::string_view domain) {
   std::string output;
   output.reserve(domain.size());
   for (std::size_t i = 0; i < domain.size();) {
-    const auto stop = std::ranges::find_if(kOtherFullStops, [&](std::string_view full_stop) {
+    const auto stop = std::ranges::find_if(other_full_stops, [&](std::string_view full_stop) {
       return domain.substr(i).starts_with(full_stop);
     });
-    if (stop != kOtherFullStops.end()) {
+    if (stop != other_full_stops.end()) {
       output += '.';
       i += stop->size();
     } else {
@@ -73,8 +73,8 @@ std::optional<std::string> uts46_to_ascii(std::string_view input, bool be_strict
   std::string ascii;
   std::string unicode;
   for (std::size_t start = 0;;) {
-    const std::size_t end = start + kStretchBytes < domain.size()
-                                ? domain.find('.', start + kStretchBytes)
+    const std::size_t end = start + stretch_bytes < domain.size()
+                                ? domain.find('.', start + stretch_bytes)
                                 : std::string_view::npos;
     const auto labels = uts46_process(domain.substr(start, end - start), be_strict);
     if (!labels) return std::nullopt;

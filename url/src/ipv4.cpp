@@ -12,7 +12,7 @@ namespace {
 
 // Larger than any value an address part may have; parts saturate here so
 // that long digit runs cannot overflow.
-constexpr std::uint64_t kTooLarge = std::uint64_t{1} << 40;
+constexpr std::uint64_t too_large = std::uint64_t{1} << 40;
 
 int digit_value(char c, int radix) {
   int value = -1;
@@ -37,7 +37,7 @@ std::optional<std::uint64_t> parse_ipv4_number(std::string_view input) {
   for (const char c : input) {
     const int digit = digit_value(c, radix);
     if (digit < 0) return std::nullopt;
-    value = std::min(value * radix + digit, kTooLarge);
+    value = std::min(value * radix + digit, too_large);
   }
   return value;  // "0x" alone is zero
 }

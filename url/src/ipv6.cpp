@@ -7,7 +7,7 @@ namespace url {
 
 namespace {
 
-constexpr int kEof = -1;
+constexpr int eof = -1;
 
 int hex_value(int c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -26,7 +26,7 @@ std::optional<Ipv6> parse_ipv6(std::string_view input) {
   std::optional<int> compress;
   std::size_t pointer = 0;
   auto c = [&]() -> int {
-    return pointer < input.size() ? static_cast<unsigned char>(input[pointer]) : kEof;
+    return pointer < input.size() ? static_cast<unsigned char>(input[pointer]) : eof;
   };
 
   if (c() == ':') {
@@ -34,7 +34,7 @@ std::optional<Ipv6> parse_ipv6(std::string_view input) {
     pointer += 2;
     compress = ++piece_index;
   }
-  while (c() != kEof) {
+  while (c() != eof) {
     if (piece_index == 8) return std::nullopt;
     if (c() == ':') {
       if (compress) return std::nullopt;
@@ -55,7 +55,7 @@ std::optional<Ipv6> parse_ipv6(std::string_view input) {
       pointer -= length;
       if (piece_index > 6) return std::nullopt;
       int numbers_seen = 0;
-      while (c() != kEof) {
+      while (c() != eof) {
         std::optional<int> ipv4_piece;
         if (numbers_seen > 0) {
           if (c() != '.' || numbers_seen >= 4) return std::nullopt;
@@ -84,8 +84,8 @@ std::optional<Ipv6> parse_ipv6(std::string_view input) {
     }
     if (c() == ':') {
       ++pointer;
-      if (c() == kEof) return std::nullopt;
-    } else if (c() != kEof) {
+      if (c() == eof) return std::nullopt;
+    } else if (c() != eof) {
       return std::nullopt;
     }
     address.pieces[piece_index] = static_cast<std::uint16_t>(value);
@@ -121,7 +121,7 @@ std::string serialize_ipv6(const Ipv6& address) {
   }
   std::string output;
   bool ignore0 = false;
-  constexpr std::string_view kHex = "0123456789abcdef";
+  constexpr std::string_view hex = "0123456789abcdef";
   for (int piece_index = 0; piece_index < 8; ++piece_index) {
     if (ignore0 && address.pieces[piece_index] == 0) continue;
     ignore0 = false;
@@ -132,7 +132,7 @@ std::string serialize_ipv6(const Ipv6& address) {
     }
     std::string piece;
     for (int value = address.pieces[piece_index]; piece.empty() || value != 0; value >>= 4) {
-      piece.insert(piece.begin(), kHex[value & 0xF]);
+      piece.insert(piece.begin(), hex[value & 0xF]);
     }
     output += piece;
     if (piece_index != 7) output.push_back(':');

@@ -7,7 +7,7 @@ namespace url {
 
 namespace {
 
-constexpr std::size_t kSetCount = 8;
+constexpr std::size_t set_count = 8;
 using Table = std::array<bool, 128>;
 
 constexpr Table with(Table table, std::string_view extra) {
@@ -22,7 +22,7 @@ constexpr Table c0_control_table() {
   return table;
 }
 
-constexpr std::array<Table, kSetCount> build_tables() {
+constexpr std::array<Table, set_count> build_tables() {
   const Table c0 = c0_control_table();
   const Table fragment = with(c0, " \"<>`");
   const Table query = with(c0, " \"#<>");
@@ -34,7 +34,7 @@ constexpr std::array<Table, kSetCount> build_tables() {
   return {c0, fragment, query, special_query, path, userinfo, component, form};
 }
 
-constexpr std::array<Table, kSetCount> kTables = build_tables();
+constexpr std::array<Table, set_count> tables = build_tables();
 
 int hex_value(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -46,7 +46,7 @@ int hex_value(char c) {
 }  // namespace
 
 bool in_encode_set(unsigned char byte, EncodeSet set) {
-  return byte >= 0x80 || kTables[static_cast<std::size_t>(set)][byte];
+  return byte >= 0x80 || tables[static_cast<std::size_t>(set)][byte];
 }
 
 void append_percent_encoded(std::string& output, unsigned char byte, EncodeSet set) {
@@ -54,10 +54,10 @@ void append_percent_encoded(std::string& output, unsigned char byte, EncodeSet s
     output.push_back(static_cast<char>(byte));
     return;
   }
-  constexpr std::string_view kHex = "0123456789ABCDEF";
+  constexpr std::string_view hex = "0123456789ABCDEF";
   output.push_back('%');
-  output.push_back(kHex[byte >> 4]);
-  output.push_back(kHex[byte & 0xF]);
+  output.push_back(hex[byte >> 4]);
+  output.push_back(hex[byte & 0xF]);
 }
 
 void append_percent_encoded(std::string& output, std::string_view bytes, EncodeSet set) {

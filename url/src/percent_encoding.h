@@ -11,14 +11,14 @@ namespace url {
 // Each set contains the one before it in the URL Standard's chain, except
 // that the fragment set and the query set both build on the C0 control set.
 enum class EncodeSet {
-  kC0Control,
-  kFragment,
-  kQuery,
-  kSpecialQuery,
-  kPath,
-  kUserinfo,
-  kComponent,
-  kFormUrlencoded,
+  c0_control,
+  fragment,
+  query,
+  special_query,
+  path,
+  userinfo,
+  component,
+  form_urlencoded,
 };
 
 // Every byte of a non-ASCII code point is in every set, so encoding valid

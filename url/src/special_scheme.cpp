@@ -13,7 +13,7 @@ struct SpecialScheme {
 };
 
 // file is special but has no default port.
-constexpr std::array<SpecialScheme, 6> kSpecialSchemes{{
+constexpr std::array<SpecialScheme, 6> special_schemes{{
     {"ftp", 21},
     {"file", std::nullopt},
     {"http", 80},
@@ -23,7 +23,7 @@ constexpr std::array<SpecialScheme, 6> kSpecialSchemes{{
 }};
 
 const SpecialScheme* find(std::string_view scheme) {
-  for (const auto& special : kSpecialSchemes) {
+  for (const auto& special : special_schemes) {
     if (special.name == scheme) return &special;
   }
   return nullptr;

@@ -64,8 +64,8 @@ Origin Url::origin() const {
     if (inner && (inner->scheme_ == "http" || inner->scheme_ == "https")) return inner->origin();
     return Origin::opaque();
   }
-  constexpr std::array<std::string_view, 5> kTupleSchemes{"ftp", "http", "https", "ws", "wss"};
-  for (const auto scheme : kTupleSchemes) {
+  constexpr std::array<std::string_view, 5> tuple_schemes{"ftp", "http", "https", "ws", "wss"};
+  for (const auto scheme : tuple_schemes) {
     if (scheme_ == scheme && host_) return Origin::tuple(scheme_, *host_, port_);
   }
   return Origin::opaque();

@@ -3,7 +3,7 @@
 namespace url {
 
 namespace {
-constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+constexpr std::string_view replacement_character = "\xEF\xBF\xBD";
 }
 
 std::string utf8_decode_without_bom(std::string_view bytes) {
@@ -33,7 +33,7 @@ std::string utf8_decode_without_bom(std::string_view bytes) {
         if (byte == 0xF4) upper_boundary = 0x8F;
         bytes_needed = 3;
       } else {
-        output += kReplacementCharacter;
+        output += replacement_character;
       }
       continue;
     }
@@ -43,7 +43,7 @@ std::string utf8_decode_without_bom(std::string_view bytes) {
       bytes_seen = 0;
       lower_boundary = 0x80;
       upper_boundary = 0xBF;
-      output += kReplacementCharacter;
+      output += replacement_character;
       --i;
       continue;
     }
@@ -55,7 +55,7 @@ std::string utf8_decode_without_bom(std::string_view bytes) {
       bytes_seen = 0;
     }
   }
-  if (bytes_needed != 0) output += kReplacementCharacter;
+  if (bytes_needed != 0) output += replacement_character;
   return output;
 }
 

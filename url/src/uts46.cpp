@@ -20,23 +20,23 @@ namespace icu72_workaround {
 struct Remapping {
   UChar32 first;
   UChar32 last;
-  UChar32 mapped_first;  // kIgnored: the code points are removed
+  UChar32 mapped_first;  // ignored: the code points are removed
 };
-constexpr UChar32 kIgnored = -1;
-constexpr std::array<Remapping, 18> kRemappings{{
+constexpr UChar32 ignored = -1;
+constexpr std::array<Remapping, 18> remappings{{
     {0x04C0, 0x04C0, 0x04CF},      // Cyrillic palochka
     {0x10A0, 0x10C5, 0x2D00},      // Georgian capital letters
-    {0x115F, 0x1160, kIgnored},    // Hangul choseong and jungseong fillers
-    {0x17B4, 0x17B5, kIgnored},    // Khmer inherent vowels
-    {0x180E, 0x180E, kIgnored},    // Mongolian vowel separator
+    {0x115F, 0x1160, ignored},    // Hangul choseong and jungseong fillers
+    {0x17B4, 0x17B5, ignored},    // Khmer inherent vowels
+    {0x180E, 0x180E, ignored},    // Mongolian vowel separator
     {0x1E9E, 0x1E9E, 0x00DF},      // capital sharp s
-    {0x2061, 0x2063, kIgnored},    // invisible function application, times, separator
-    {0x206A, 0x206F, kIgnored},    // deprecated format characters
+    {0x2061, 0x2063, ignored},    // invisible function application, times, separator
+    {0x206A, 0x206F, ignored},    // deprecated format characters
     {0x2132, 0x2132, 0x214E},      // turned capital F
     {0x2183, 0x2183, 0x2184},      // reversed Roman numeral one hundred
-    {0x3164, 0x3164, kIgnored},    // Hangul filler
-    {0xFFA0, 0xFFA0, kIgnored},    // halfwidth Hangul filler
-    {0x1D173, 0x1D17A, kIgnored},  // musical symbol format characters
+    {0x3164, 0x3164, ignored},    // Hangul filler
+    {0xFFA0, 0xFFA0, ignored},    // halfwidth Hangul filler
+    {0x1D173, 0x1D17A, ignored},  // musical symbol format characters
     {0x2F868, 0x2F868, 0x36FC},    // CJK compatibility ideographs
     {0x2F874, 0x2F874, 0x5F53},
     {0x2F91F, 0x2F91F, 0x243AB},
@@ -45,10 +45,10 @@ constexpr std::array<Remapping, 18> kRemappings{{
 }};
 
 const Remapping* find_remapping(UChar32 code_point) {
-  const auto* found = std::ranges::find_if(kRemappings, [code_point](const Remapping& r) {
+  const auto* found = std::ranges::find_if(remappings, [code_point](const Remapping& r) {
     return code_point >= r.first && code_point <= r.last;
   });
-  return found != kRemappings.end() ? found : nullptr;
+  return found != remappings.end() ? found : nullptr;
 }
 
 std::string apply_current_mapping_table(std::string_view labels) {
@@ -63,7 +63,7 @@ std::string apply_current_mapping_table(std::string_view labels) {
     if (remapping == nullptr) {
       output.append(labels.substr(static_cast<std::size_t>(start),
                                   static_cast<std::size_t>(i - start)));
-    } else if (remapping->mapped_first != kIgnored) {
+    } else if (remapping->mapped_first != ignored) {
       std::array<char, U8_MAX_LENGTH> encoded{};
       std::int32_t encoded_length = 0;
       U8_APPEND_UNSAFE(encoded.data(), encoded_length,
@@ -80,7 +80,7 @@ namespace {
 
 // CheckHyphens is false and DNS lengths are checked by the caller, but ICU
 // always reports both, so their errors are dropped.
-constexpr std::uint32_t kIgnoredErrors =
+constexpr std::uint32_t ignored_errors =
     UIDNA_ERROR_LEADING_HYPHEN | UIDNA_ERROR_TRAILING_HYPHEN | UIDNA_ERROR_HYPHEN_3_4 |
     UIDNA_ERROR_EMPTY_LABEL | UIDNA_ERROR_LABEL_TOO_LONG | UIDNA_ERROR_DOMAIN_NAME_TOO_LONG;
 
@@ -115,7 +115,7 @@ std::optional<std::string> convert(Convert function, const UIDNA* idna, std::str
     status = U_ZERO_ERROR;
     written = function(idna, input.data(), length, output.data(), written, &info, &status);
   }
-  if (U_FAILURE(status) || (info.errors & ~kIgnoredErrors) != 0) return std::nullopt;
+  if (U_FAILURE(status) || (info.errors & ~ignored_errors) != 0) return std::nullopt;
   output.resize(static_cast<std::size_t>(written));
   return output;
 }

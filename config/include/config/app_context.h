@@ -3,7 +3,7 @@
 
 #include "host/context.h"
 
-namespace vqn_app_config {
+namespace vqn_app_lib::config {
 
 // The whole built-in configuration, product information, window icon,
 // permission data and page-API scripts, with the asset table moved in.
@@ -14,4 +14,4 @@ host::AppContext build_context(host::AssetTable assets);
 // the finished context as the thread's result.
 host::AppContext context_thread_body(host::AssetTable assets);
 
-}  // namespace vqn_app_config
+}  // namespace vqn_app_lib::config

@@ -3,9 +3,9 @@
 
 #include "host/context.h"
 
-namespace vqn_app_config {
+namespace vqn_app_lib::config {
 
 // A fresh table over the constant packed data; the streams are not copied.
 host::AssetTable embedded_assets();
 
-}  // namespace vqn_app_config
+}  // namespace vqn_app_lib::config

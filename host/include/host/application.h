@@ -23,16 +23,16 @@ using SetupHook = std::function<Status(const AppHandle& app)>;
 
 class App;
 
-class Application {
+class AppBuilder {
  public:
-  Application();
-  ~Application();
-  Application(Application&&) noexcept;
+  AppBuilder();
+  ~AppBuilder();
+  AppBuilder(AppBuilder&&) noexcept;
 
   // Registers a service of type T built from args; it is set up at build
   // time in registration order and reachable as state<T>() afterwards.
   template <class T, class... Args>
-  Application& service(Args&&... args) {
+  AppBuilder& service(Args&&... args) {
     auto value = std::make_shared<T>(std::forward<Args>(args)...);
     std::shared_ptr<Service> as_service = value;
     return add_service(typeid(T), std::move(as_service), std::move(value));
@@ -40,28 +40,28 @@ class Application {
   // Registers a state of type T built from args. A type registered twice is
   // a programming error and aborts the program.
   template <class T, class... Args>
-  Application& manage(Args&&... args) {
+  AppBuilder& manage(Args&&... args) {
     return add_state(typeid(T), std::make_shared<T>(std::forward<Args>(args)...));
   }
 
-  Application& menu(MenuBuilder builder);
-  Application& on_menu_event(MenuEventListener listener);
-  Application& invoke_handler(CommandHandler handler);
-  Application& setup(SetupHook hook);
+  AppBuilder& menu(MenuBuilder builder);
+  AppBuilder& on_menu_event(MenuEventListener listener);
+  AppBuilder& invoke_handler(CommandHandler handler);
+  AppBuilder& setup(SetupHook hook);
 
   // Opens the display, sets up the framework's own parts, calls the menu
   // builder, then sets up the services in registration order. Must run on
   // the main thread.
   Result<App> build(AppContext context) &&;
 
-  struct Parts;
+  struct Registrations;
 
  private:
-  Application& add_service(std::type_index type, std::shared_ptr<Service> service,
+  AppBuilder& add_service(std::type_index type, std::shared_ptr<Service> service,
                            std::shared_ptr<void> state);
-  Application& add_state(std::type_index type, std::shared_ptr<void> value);
+  AppBuilder& add_state(std::type_index type, std::shared_ptr<void> value);
 
-  std::unique_ptr<Parts> parts_;
+  std::unique_ptr<Registrations> registrations_;
 };
 
 // A built application.

@@ -4,12 +4,13 @@
 #include <iostream>
 
 #include "command_line_application.h"
+#include "host/log.h"
 #include "ui.h"
 #include "xdg_environment.h"
 
 namespace host {
 
-struct Application::Parts {
+struct AppBuilder::Registrations {
   std::vector<std::pair<std::type_index, std::shared_ptr<void>>> states;
   std::vector<std::shared_ptr<Service>> services;
   MenuBuilder menu_builder;
@@ -33,7 +34,7 @@ void set_default_icon(const std::optional<Icon>& icon) {
         gdk_pixbuf_loader_close(loader, nullptr)) {
       pixbufs = g_list_append(pixbufs, g_object_ref(gdk_pixbuf_loader_get_pixbuf(loader)));
     } else {
-      std::cerr << "vQN host: an image of the default window icon is no readable PNG image\n";
+      log_warning("an image of the default window icon is no readable PNG image");
     }
     g_object_unref(loader);
   }
@@ -59,6 +60,7 @@ int on_command_line(const AppHandle& app, GApplicationCommandLine* command_line)
     ui.setup_started = true;
     if (!ui.setup) return 0;
     if (Status status = ui.setup(app); !status) {
+      // The failed start's text is part of the behaviour, not a log line: as it is, on stderr.
       std::cerr << "Failed to setup app: " << status.error().message << '\n';
       ui.exit_code = 101;
       g_application_quit(G_APPLICATION(ui.application.get()));
@@ -95,49 +97,51 @@ std::string valid_utf8(const char* text) {
 }  // namespace detail
 
 // First, while no other thread runs and before GLib reads a folder.
-Application::Application() : parts_(std::make_unique<Parts>()) { detail::ignore_relative_xdg_folders(); }
-Application::~Application() = default;
-Application::Application(Application&&) noexcept = default;
+AppBuilder::AppBuilder() : registrations_(std::make_unique<Registrations>()) {
+  detail::ignore_relative_xdg_folders();
+}
+AppBuilder::~AppBuilder() = default;
+AppBuilder::AppBuilder(AppBuilder&&) noexcept = default;
 
-Application& Application::add_service(std::type_index type, std::shared_ptr<Service> service,
+AppBuilder& AppBuilder::add_service(std::type_index type, std::shared_ptr<Service> service,
                                       std::shared_ptr<void> state) {
   add_state(type, std::move(state));
-  parts_->services.push_back(std::move(service));
+  registrations_->services.push_back(std::move(service));
   return *this;
 }
 
-Application& Application::add_state(std::type_index type, std::shared_ptr<void> value) {
-  for (const auto& [known, _] : parts_->states) {
+AppBuilder& AppBuilder::add_state(std::type_index type, std::shared_ptr<void> value) {
+  for (const auto& [known, _] : registrations_->states) {
     if (known == type) {
-      std::cerr << "a state of type " << type.name() << " is registered twice\n";
+      log_warning(std::string("a state of type ") + type.name() + " is registered twice");
       std::abort();
     }
   }
-  parts_->states.emplace_back(type, std::move(value));
+  registrations_->states.emplace_back(type, std::move(value));
   return *this;
 }
 
-Application& Application::menu(MenuBuilder builder) {
-  parts_->menu_builder = std::move(builder);
+AppBuilder& AppBuilder::menu(MenuBuilder builder) {
+  registrations_->menu_builder = std::move(builder);
   return *this;
 }
 
-Application& Application::on_menu_event(MenuEventListener listener) {
-  parts_->menu_listener = std::move(listener);
+AppBuilder& AppBuilder::on_menu_event(MenuEventListener listener) {
+  registrations_->menu_listener = std::move(listener);
   return *this;
 }
 
-Application& Application::invoke_handler(CommandHandler handler) {
-  parts_->command_handler = std::move(handler);
+AppBuilder& AppBuilder::invoke_handler(CommandHandler handler) {
+  registrations_->command_handler = std::move(handler);
   return *this;
 }
 
-Application& Application::setup(SetupHook hook) {
-  parts_->setup = std::move(hook);
+AppBuilder& AppBuilder::setup(SetupHook hook) {
+  registrations_->setup = std::move(hook);
   return *this;
 }
 
-Result<App> Application::build(AppContext context) && {
+Result<App> AppBuilder::build(AppContext context) && {
   // Windows carry the identifier as their WM_CLASS, so that a desktop shell
   // matches them to the application's desktop entry (StartupWMClass).
   g_set_prgname(context.config.identifier.c_str());
@@ -151,15 +155,15 @@ Result<App> Application::build(AppContext context) && {
   if (!application) return application.error();
 
   auto core = std::make_shared<AppCore>(std::move(context));
-  core->command_handler = std::move(parts_->command_handler);
-  core->menu_listener = std::move(parts_->menu_listener);
-  core->services = std::move(parts_->services);
-  for (auto& [type, value] : parts_->states) core->states.add(type, std::move(value));
+  core->command_handler = std::move(registrations_->command_handler);
+  core->menu_listener = std::move(registrations_->menu_listener);
+  core->services = std::move(registrations_->services);
+  for (auto& [type, value] : registrations_->states) core->states.add(type, std::move(value));
   AppHandle app(core);
 
   auto ui = std::make_shared<Ui>();
   ui->application = std::move(application).value();
-  ui->setup = std::move(parts_->setup);
+  ui->setup = std::move(registrations_->setup);
   core->ui = ui;
   GApplication* gapp = G_APPLICATION(ui->application.get());
   connect<void(GApplication*)>(gapp, "startup", [app](GApplication*) {
@@ -174,8 +178,8 @@ Result<App> Application::build(AppContext context) && {
 
   // The framework's own parts, then the menu, then the services in order.
   set_default_icon(core->context.window_icon);
-  if (parts_->menu_builder) {
-    Result<MenuBar> menu_bar = parts_->menu_builder(app);
+  if (registrations_->menu_builder) {
+    Result<MenuBar> menu_bar = registrations_->menu_builder(app);
     if (!menu_bar) return menu_bar.error();
     Result<GRef<GMenuModel>> model = install_menu(app, menu_bar.value());
     if (!model) return model.error();

@@ -4,6 +4,7 @@
 #include "custom_scheme.h"
 #include "glib_glue.h"
 #include "gtk_window.h"
+#include "host/log.h"
 #include "permission_check.h"
 #include "ui.h"
 
@@ -12,9 +13,13 @@ namespace host::detail {
 namespace {
 
 // Answers the page: the JSON answer with 200, a rejection text with 400;
-// either way readable by the calling origin only.
-void finish(WebKitURISchemeRequest* request, const std::string& origin, bool ok,
-            const std::string& body) {
+// either way readable by the calling origin only. The debug trace records the
+// call (its command, or the path of one that has none) and its outcome, never an
+// answer, which holds the user's data.
+void finish(WebKitURISchemeRequest* request, std::string_view call, const std::string& origin,
+            bool ok, const std::string& body) {
+  log_debug("bridge call " + std::string(call) + " from " + origin + ": " +
+            (ok ? "answered" : "rejected: " + body));
   finish_request(request, {.status = ok ? 200 : 400,
                            .content_type = ok ? "application/json" : "text/plain; charset=utf-8",
                            .headers = {{"Access-Control-Allow-Origin", origin}},
@@ -61,7 +66,9 @@ void handle(WebKitURISchemeRequest* request, const AppHandle& app) {
   };
   // The engine sets Origin; a page cannot forge it. Nothing in the body counts.
   const std::string origin(header("Origin").value_or("null"));
-  const auto answer = [&](bool ok, const std::string& body) { finish(request, origin, ok, body); };
+  const char* raw_path = webkit_uri_scheme_request_get_path(request);
+  const std::string_view path = raw_path != nullptr ? raw_path : "";
+  const auto answer = [&](bool ok, const std::string& body) { finish(request, path, origin, ok, body); };
 
   // Only windows of the window builder carry the bridge; no other web view gets a grant.
   std::shared_ptr<GtkWindowEngine> engine =
@@ -79,7 +86,7 @@ void handle(WebKitURISchemeRequest* request, const AppHandle& app) {
   };
   Result<BridgeCall> call =
       read_bridge_call({.method = webkit_uri_scheme_request_get_http_method(request),
-                        .path = webkit_uri_scheme_request_get_path(request),
+                        .path = path,
                         .content_type = header("Content-Type")},
                        check_caller, [request](std::size_t at_most) {
                          return webkit_blob_body_workaround::read_body(request, at_most);
@@ -89,9 +96,9 @@ void handle(WebKitURISchemeRequest* request, const AppHandle& app) {
 
   auto pending = GRef<WebKitURISchemeRequest>::share(request);
   Invoke invoke(app, engine->handle(), command, std::move(call.value().args),
-                [app, pending, origin](bool ok, std::string body) {
-                  app.run_on_main_thread([pending, origin, ok, body = std::move(body)] {
-                    finish(pending.get(), origin, ok, body);
+                [app, pending, command, origin](bool ok, std::string body) {
+                  app.run_on_main_thread([pending, command, origin, ok, body = std::move(body)] {
+                    finish(pending.get(), command, origin, ok, body);
                   });
                 });
   const CommandHandler& handler = app.core().command_handler;

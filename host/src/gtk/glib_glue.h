@@ -7,12 +7,12 @@
 
 #include <exception>
 #include <functional>
-#include <iostream>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 
+#include "host/log.h"
 #include "host/result.h"
 
 namespace host::detail {
@@ -62,9 +62,9 @@ R guarded(F&& f) noexcept {
   try {
     return f();
   } catch (const std::exception& error) {
-    std::cerr << "vQN host: callback failed: " << error.what() << '\n';
+    log_warning(std::string("callback failed: ") + error.what());
   } catch (...) {
-    std::cerr << "vQN host: callback failed\n";
+    log_warning("callback failed");
   }
   return R();
 }

@@ -18,6 +18,7 @@
 
 #include "embedded_scripts.h"
 #include "glib_glue.h"
+#include "host/log.h"
 
 namespace host::detail {
 
@@ -45,6 +46,7 @@ void main_frame_address(GtkWindowEngine& engine, LoadTracker& load, const char* 
   load.frame_click.reset();
   const std::optional<url::Url> target = parse(address);
   const bool allowed = target && (!engine.hooks().navigation || engine.hooks().navigation(*target));
+  trace_navigation("main frame", target, allowed);
   if (!allowed) {
     load.denied = true;
     webkit_web_view_stop_loading(engine.view());
@@ -57,9 +59,10 @@ void main_frame_address(GtkWindowEngine& engine, LoadTracker& load, const char* 
 
 bool frame_allows(GtkWindowEngine& engine, const char* address, bool clicked) {
   const std::optional<url::Url> target = parse(address);
-  if (!target) return false;
-  return !engine.hooks().frame_navigation ||
-         engine.hooks().frame_navigation(FrameNavigation{*target, clicked});
+  const bool allowed = target && (!engine.hooks().frame_navigation ||
+                                  engine.hooks().frame_navigation(FrameNavigation{*target, clicked}));
+  trace_navigation(clicked ? "frame (a clicked link)" : "frame", target, allowed);
+  return allowed;
 }
 
 void on_load_changed(GtkWindowEngine& engine, LoadTracker& load, WebKitLoadEvent event) {
@@ -94,7 +97,8 @@ void on_resource_load_started(GtkWindowEngine& engine, LoadTracker& load,
   // Frames and subresources look alike here; only the clicked link counts.
   if (load.frame_click && address != nullptr && *load.frame_click == address) {
     load.frame_click.reset();
-    static_cast<void>(frame_allows(engine, address, true));
+    // The hook acts on the click; the document that may follow is decided in its response policy.
+    frame_allows(engine, address, true);
   }
 }
 
@@ -137,6 +141,21 @@ void listen_for_frame_clicks(WebKitUserContentManager* scripts,
 }
 
 }  // namespace
+
+// The address goes without credentials, query and
+// fragment, which may carry secrets (a pairing link's code), and shortened (a data: address can
+// hold a whole document).
+void trace_navigation(const char* navigating, const std::optional<url::Url>& target, bool allowed) {
+  constexpr std::size_t longest_address = 200;
+  std::string address = "an invalid address";
+  if (target) {
+    address = target->scheme() + ":" + (target->has_host() ? "//" + target->host() : "") +
+              target->pathname();
+    if (address.size() > longest_address) address = address.substr(0, longest_address) + "…";
+  }
+  log_debug(std::string("navigation of the ") + navigating + " to " + address + ": " +
+            (allowed ? "allowed" : "refused"));
+}
 
 void wire_navigation(GtkWindowEngine& engine, WebKitUserContentManager* scripts) {
   WebKitWebView* view = engine.view();

@@ -29,7 +29,7 @@ GText own(gchar* text) { return {text, &g_free}; }
 
 // GIO's test leaves these out, yet desktops hand them to a runner (Wine,
 // java -jar) or they are machine code; subtypes count as well.
-constexpr std::array<const char*, 6> kRunnerTypes{
+constexpr std::array<const char*, 6> runner_types{
     "application/x-ms-dos-executable", "application/x-msi",
     "application/x-ms-shortcut",       "application/x-bat",
     "application/x-java-archive",      "application/x-sharedlib",
@@ -41,7 +41,7 @@ bool runnable_type(const gchar* type) {
   if (g_content_type_can_be_executable(type) && !g_content_type_equals(type, "text/plain")) {
     return true;
   }
-  for (const char* runner : kRunnerTypes) {
+  for (const char* runner : runner_types) {
     if (g_content_type_is_a(type, runner)) return true;
   }
   return false;

@@ -77,7 +77,7 @@ void follow_download(WebKitDownload* download, const AppHandle& app) {
         DownloadEvent event =
             DownloadFinished{id, std::move(*address),
                              destination_path(webkit_download_get_destination(done)), !*failed};
-        (void)hook(webview, event);
+        hook(webview, event);
       });
 }
 

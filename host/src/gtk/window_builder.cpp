@@ -67,7 +67,9 @@ GtkWidget* on_create(GtkWindowEngine& engine, WebKitNavigationAction* action,
         parse_address(webkit_uri_request_get_uri(webkit_navigation_action_get_request(action)));
     NewWindowFeatures features;
     features.user_gesture = webkit_navigation_action_is_user_gesture(action) != 0;
-    if (!target || hook(*target, features) == NewWindowResponse::deny) return nullptr;
+    const bool allowed = target && hook(*target, features) == NewWindowResponse::allow;
+    trace_navigation("new window", target, allowed);
+    if (!allowed) return nullptr;
   }
   return create_plain_window(engine.view(), application);
 }

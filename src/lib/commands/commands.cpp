@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/log.h"
 #include "installations/store.h"
 #include "lib/page_identity/page_identity.h"
 #include "lib/shell_rules/pending_link.h"
@@ -63,7 +64,9 @@ void remember_installation(const host::Invoke& invoke) {
   if (remembered) {
     if (std::optional<host::Cookie> cookie =
             app_cookie(*remembered, invoke.app().version().to_string())) {
-      (void)invoke.window().webview().set_cookie(std::move(*cookie));
+      host::drop_failure(
+          invoke.window().webview().set_cookie(std::move(*cookie)),
+          "the installation is remembered; the page script still tells the page of the app");
     }
   }
   invoke.resolve(json_text(remembered));

@@ -5,6 +5,7 @@
 #include <string>
 #include <variant>
 
+#include "host/log.h"
 #include "host/opener.h"
 #include "lib/shell_rules/downloads.h"
 #include "lib/shell_rules/free_download_path.h"
@@ -28,7 +29,8 @@ void on_finished(const host::AppHandle& app, const host::DownloadFinished& downl
   finish_download(
       active_downloads(), download.id, download.success,
       [&](const std::filesystem::path& file) {
-        static_cast<void>(opener->open_path(file.native()));
+        host::drop_failure(opener->open_path(file.native()),
+                           "the download is saved; only opening it failed");
       },
       [&](const std::filesystem::path& file) { return opener->could_run_path(file.native()); });
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "config/main_window.h"
+#include "host/log.h"
 #include "lib/shell_rules/app_link.h"
 #include "lib/shell_rules/pending_link.h"
 
@@ -10,8 +11,9 @@ namespace vqn_app_lib {
 namespace {
 
 void bring_to_front(const host::Window& window) {
-  static_cast<void>(window.unminimize());
-  static_cast<void>(window.set_focus());
+  // The link reaches the start page even in a window that stays behind.
+  host::drop_failure(window.unminimize(), "the link is handled in the window as it is");
+  host::drop_failure(window.set_focus(), "the link is handled in the window as it is");
 }
 
 }  // namespace
@@ -22,14 +24,15 @@ void handle_app_link(const host::AppHandle& app, const url::Url& link) {
 
 void open_start_page(const host::AppHandle& app, std::string_view link_text) {
   store_pending_link(*app.state<PendingLink>(), std::string(link_text));
-  const auto window = app.get_window(vqn_app_config::main_window_label);
+  const auto window = app.get_window(config::main_window_label);
   if (!window) return;
   url::Url address = start_page_address(link_text);
   bring_to_front(*window);
   // Sent from a task, the navigation reaches the main loop after the hook
   // or handler that received the link has returned.
   app.spawn([main = *window, address = std::move(address)] {
-    static_cast<void>(main.webview().navigate(address));
+    host::drop_failure(main.webview().navigate(address),
+                       "the link waits as pending for the next start page");
   });
 }
 
@@ -40,7 +43,7 @@ void handle_deep_link_event(const host::AppHandle& app, const host::Event& event
 void handle_second_instance(const host::AppHandle& app,
                             const std::vector<std::string>& /*arguments*/,
                             const std::string& /*cwd*/) {
-  if (const auto window = app.get_window(vqn_app_config::main_window_label)) bring_to_front(*window);
+  if (const auto window = app.get_window(config::main_window_label)) bring_to_front(*window);
 }
 
 }  // namespace vqn_app_lib

@@ -1,5 +1,6 @@
 #include "lib/shell_handlers/window_hooks.h"
 
+#include "host/log.h"
 #include "host/opener.h"
 #include "installations/store.h"
 #include "lib/shell_rules/navigation.h"
@@ -12,7 +13,11 @@ auto open_with_system(const host::AppHandle& app) {
   return [opener = app.state<host::Opener>()](const url::Url& address) {
     hand_to_system(
         address,
-        {.open = [&](const url::Url& a) { static_cast<void>(opener->open_url(a.href())); },
+        {.open =
+             [&](const url::Url& a) {
+               host::drop_failure(opener->open_url(a.href()),
+                                  "a link the system cannot open leaves the page where it is");
+             },
          .could_run = [&](const url::Url& a) { return opener->could_run_file_url(a.href()); }});
   };
 }
@@ -47,7 +52,8 @@ void handle_page_load(const host::AppHandle& app, const std::string& page_script
       return;
     case host::PageLoadKind::finished:
       if (wants_page_script(*app.state<installations::Store>(), event.url)) {
-        static_cast<void>(window.webview().eval(page_script));
+        host::drop_failure(window.webview().eval(page_script),
+                           "a page that is gone or navigating on needs no script");
       }
       return;
   }

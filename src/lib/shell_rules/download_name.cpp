@@ -75,11 +75,11 @@ DownloadNameParts split_download_name(std::string_view name) {
 std::string candidate_name(const DownloadNameParts& parts, unsigned attempt) {
   const std::string marker = attempt < 2 ? "" : " (" + std::to_string(attempt) + ")";
   // Room for at least one character of the stem, the longest being 4 bytes.
-  constexpr std::size_t kStemRoom = 4;
-  const bool keep_suffix = parts.suffix.size() + marker.size() + kStemRoom <= kMaxFileNameBytes;
+  constexpr std::size_t stem_room = 4;
+  const bool keep_suffix = parts.suffix.size() + marker.size() + stem_room <= max_file_name_bytes;
   const std::string stem = keep_suffix ? parts.stem : parts.stem + parts.suffix;
   const std::string_view suffix = keep_suffix ? std::string_view(parts.suffix) : "";
-  const std::size_t stem_budget = kMaxFileNameBytes - marker.size() - suffix.size();
+  const std::size_t stem_budget = max_file_name_bytes - marker.size() - suffix.size();
   std::string name(utf8_prefix(stem, stem_budget));
   name += marker;
   name += suffix;

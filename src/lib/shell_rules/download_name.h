@@ -13,7 +13,7 @@ namespace vqn_app_lib {
 // The longest name a download may have: ext4, btrfs, XFS and tmpfs accept 255
 // bytes for one folder entry, and the web view writes the file under its name
 // with ".wkdownload" (11 bytes) added until the download is done.
-inline constexpr std::size_t kMaxFileNameBytes = 255 - 11;
+inline constexpr std::size_t max_file_name_bytes = 255 - 11;
 
 // The proposed destination's file name, else the last segment of the URL's
 // path when that starts with "/" (escapes stay), else the fallback name; made
@@ -37,7 +37,7 @@ struct DownloadNameParts {
 DownloadNameParts split_download_name(std::string_view name);
 
 // The attempt-th name to try (counting from 1): stem and suffix, then the
-// stem, " (attempt)" and the suffix. A stem too long for kMaxFileNameBytes is
+// stem, " (attempt)" and the suffix. A stem too long for max_file_name_bytes is
 // cut at a character boundary; a suffix too long to leave room for the stem
 // is kept as part of the stem instead.
 std::string candidate_name(const DownloadNameParts& parts, unsigned attempt);

@@ -37,12 +37,12 @@ bool web_scheme(std::string_view scheme) {
 
 bool program_scheme(std::string_view scheme) { return scheme == "vqn" || is_own_scheme(scheme); }
 
-constexpr std::string_view kHandoverSuffix = "/tenant/handover";
+constexpr std::string_view handover_suffix = "/tenant/handover";
 
 // The path before a closing "/tenant/handover", compared byte for byte.
 std::optional<std::string_view> handover_prefix(std::string_view path) {
-  if (!path.ends_with(kHandoverSuffix)) return std::nullopt;
-  return path.substr(0, path.size() - kHandoverSuffix.size());
+  if (!path.ends_with(handover_suffix)) return std::nullopt;
+  return path.substr(0, path.size() - handover_suffix.size());
 }
 
 // Current is copied and released before the store is asked, so that no two

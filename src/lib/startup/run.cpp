@@ -27,17 +27,19 @@ namespace {
 
 constexpr int failed_start = 101;
 
+// The failed start's text is part of the behaviour, not a log line: as it is, on stderr.
 [[noreturn]] void fail(const std::string& message) {
   std::cerr << message << '\n';
   std::exit(failed_start);
 }
 
-host::AppContext build_context(host::AssetTable assets) {
+// The application context, built on a thread of its own; a failure ends the start.
+host::AppContext context_from_context_thread(host::AssetTable assets) {
   std::optional<host::AppContext> context;
   std::string failure;
   host::Status started = run_on_context_thread([&] {
     try {
-      context = vqn_app_config::context_thread_body(std::move(assets));
+      context = config::context_thread_body(std::move(assets));
     } catch (const std::exception& error) {
       failure = error.what();
     } catch (...) {
@@ -52,7 +54,7 @@ host::AppContext build_context(host::AssetTable assets) {
 }  // namespace
 
 void run() {
-  host::Application builder;
+  host::AppBuilder builder;
   builder.service<host::SingleInstance>(handle_second_instance)
       .service<host::Dialog>()
       .manage<menu::Zoom>()
@@ -65,7 +67,7 @@ void run() {
       .invoke_handler(dispatch_command)
       .setup(setup_app);
 
-  host::AppContext context = build_context(vqn_app_config::embedded_assets());
+  host::AppContext context = context_from_context_thread(config::embedded_assets());
   const std::string product = context.product_info.name;
   host::Result<host::App> app = std::move(builder).build(std::move(context));
   if (!app) fail("error while running the " + product + " app: " + app.error().message);

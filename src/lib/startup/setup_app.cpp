@@ -16,7 +16,7 @@ namespace vqn_app_lib {
 namespace {
 
 host::Result<host::Window> build_main_window(const host::AppHandle& app, std::string script) {
-  return host::WindowBuilder(app, vqn_app_config::main_window_label, start_address())
+  return host::WindowBuilder(app, config::main_window_label, start_address())
       .on_navigation([app](const url::Url& target) { return handle_navigation(app, target); })
       .on_frame_navigation([app](const host::FrameNavigation& navigation) {
         return handle_frame_navigation(app, navigation);
@@ -40,7 +40,7 @@ host::Result<host::Window> build_main_window(const host::AppHandle& app, std::st
 }  // namespace
 
 host::Status setup_app(const host::AppHandle& app) {
-  (void)app.manage<installations::Store>(
+  app.manage<installations::Store>(
       installations::Store::load(app.path().app_data_dir().to_optional()));
 
   std::string script = page_script(AppInfo{.version = app.version().to_string()});

@@ -94,24 +94,24 @@ TEST(CandidateName, NumbersGoBetweenStemAndSuffix) {
 TEST(CandidateName, LongNameIsCutInItsStemToFitOneFolderEntry) {
   const std::string stem(300, 'x');
   const DownloadNameParts parts = split_download_name(stem + ".pdf");
-  EXPECT_EQ(candidate_name(parts, 1), std::string(kMaxFileNameBytes - 4, 'x') + ".pdf");
-  EXPECT_EQ(candidate_name(parts, 2), std::string(kMaxFileNameBytes - 8, 'x') + " (2).pdf");
+  EXPECT_EQ(candidate_name(parts, 1), std::string(max_file_name_bytes - 4, 'x') + ".pdf");
+  EXPECT_EQ(candidate_name(parts, 2), std::string(max_file_name_bytes - 8, 'x') + " (2).pdf");
 }
 
 TEST(CandidateName, CutStemStaysValidUtf8) {
   // One byte ahead of the ä, so that the stem's even budget ends inside one.
-  static_assert((kMaxFileNameBytes - 4) % 2 == 0);
+  static_assert((max_file_name_bytes - 4) % 2 == 0);
   std::string stem = "a";
   for (int i = 0; i < 200; ++i) stem += "\xC3\xA4";  // ä, two bytes each
   const std::string name = candidate_name(split_download_name(stem + ".pdf"), 1);
-  EXPECT_EQ(name, stem.substr(0, kMaxFileNameBytes - 5) + ".pdf");
+  EXPECT_EQ(name, stem.substr(0, max_file_name_bytes - 5) + ".pdf");
 }
 
 TEST(CandidateName, SuffixTooLongForAnyStemIsCutAsPartOfTheName) {
   const std::string name = "a." + std::string(300, 'x');
-  EXPECT_EQ(candidate_name(split_download_name(name), 1), name.substr(0, kMaxFileNameBytes));
+  EXPECT_EQ(candidate_name(split_download_name(name), 1), name.substr(0, max_file_name_bytes));
   EXPECT_EQ(candidate_name(split_download_name(name), 2),
-            name.substr(0, kMaxFileNameBytes - 4) + " (2)");
+            name.substr(0, max_file_name_bytes - 4) + " (2)");
 }
 
 }  // namespace

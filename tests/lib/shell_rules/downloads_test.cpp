@@ -15,13 +15,13 @@ namespace {
 
 using Paths = std::vector<std::filesystem::path>;
 
-const std::filesystem::path kFolder = "/home/user/Downloads";
+const std::filesystem::path download_folder = "/home/user/Downloads";
 
 class DownloadsTest : public ::testing::Test {
  protected:
   std::optional<std::filesystem::path> request(host::DownloadId id, std::string_view url,
                                                const std::filesystem::path& proposed = "") {
-    return place_download(kFolder, proposed, parsed(url), "vQN-Download", id, downloads_,
+    return place_download(download_folder, proposed, parsed(url), "vQN-Download", id, downloads_,
                           [this](const std::filesystem::path& path) {
                             return std::find(taken_.begin(), taken_.end(), path) != taken_.end();
                           });
@@ -44,7 +44,7 @@ class DownloadsTest : public ::testing::Test {
 
 TEST_F(DownloadsTest, GoesToTheDownloadsFolderWhateverFolderWasProposed) {
   EXPECT_EQ(request(1, "https://a.example/file", "/tmp/elsewhere/report.pdf"),
-            kFolder / "report.pdf");
+            download_folder / "report.pdf");
 }
 
 TEST_F(DownloadsTest, WithoutDownloadsFolderIsCancelledAndNotRecorded) {
@@ -57,11 +57,11 @@ TEST_F(DownloadsTest, WithoutDownloadsFolderIsCancelledAndNotRecorded) {
 }
 
 TEST_F(DownloadsTest, CompletedDownloadOpensItsChosenFileOnce) {
-  taken_ = {kFolder / "r.pdf"};
+  taken_ = {download_folder / "r.pdf"};
   request(1, "https://a.example/r.pdf");
   finish(1, true);
   finish(1, true);
-  EXPECT_EQ(opened_, Paths{kFolder / "r (2).pdf"});
+  EXPECT_EQ(opened_, Paths{download_folder / "r (2).pdf"});
 }
 
 TEST_F(DownloadsTest, FailedDownloadIsForgottenWithoutOpening) {
@@ -72,12 +72,12 @@ TEST_F(DownloadsTest, FailedDownloadIsForgottenWithoutOpening) {
 }
 
 TEST_F(DownloadsTest, FileTheSystemCouldRunIsForgottenWithoutOpening) {
-  runnable_ = {kFolder / "setup.sh"};
+  runnable_ = {download_folder / "setup.sh"};
   request(1, "https://a.example/setup.sh");
   request(2, "https://a.example/r.pdf");
   finish(1, true);
   finish(2, true);
-  EXPECT_EQ(opened_, Paths{kFolder / "r.pdf"});
+  EXPECT_EQ(opened_, Paths{download_folder / "r.pdf"});
   EXPECT_TRUE(downloads_.lock()->empty());
 }
 
@@ -88,21 +88,21 @@ TEST_F(DownloadsTest, DownloadsOfOneAddressAreToldApartByTheDownload) {
   request(3, "https://a.example/r.pdf", "second.pdf");
   finish(3, true);
   finish(1, true);
-  EXPECT_EQ(opened_, (Paths{kFolder / "second.pdf", kFolder / "first.pdf"}));
+  EXPECT_EQ(opened_, (Paths{download_folder / "second.pdf", download_folder / "first.pdf"}));
 }
 
 // The web view may create a file only after both have been asked for.
 TEST_F(DownloadsTest, NameOfARunningDownloadIsTakenUntilItEnds) {
-  EXPECT_EQ(request(1, "https://a.example/r.pdf"), kFolder / "r.pdf");
-  EXPECT_EQ(request(2, "https://a.example/r.pdf"), kFolder / "r (2).pdf");
+  EXPECT_EQ(request(1, "https://a.example/r.pdf"), download_folder / "r.pdf");
+  EXPECT_EQ(request(2, "https://a.example/r.pdf"), download_folder / "r (2).pdf");
   finish(1, false);
-  EXPECT_EQ(request(3, "https://a.example/r.pdf"), kFolder / "r.pdf");
+  EXPECT_EQ(request(3, "https://a.example/r.pdf"), download_folder / "r.pdf");
 }
 
 TEST_F(DownloadsTest, PoisonedListStillPlacesButNeverOpens) {
   request(1, "https://a.example/early.pdf");
   poison(downloads_);
-  EXPECT_EQ(request(2, "https://a.example/r.pdf"), kFolder / "r.pdf");
+  EXPECT_EQ(request(2, "https://a.example/r.pdf"), download_folder / "r.pdf");
   EXPECT_EQ(downloads_.lock()->size(), 1U);
   finish(2, true);
   finish(1, true);

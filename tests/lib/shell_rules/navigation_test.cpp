@@ -14,11 +14,11 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-constexpr const char* kStored = "https://a.example/app";
+constexpr const char* stored_address = "https://a.example/app";
 
 class NavigationTest : public StoreFixture {
  protected:
-  NavigationTest() { use_list({kStored}); }
+  NavigationTest() { use_list({stored_address}); }
 
   bool navigate(std::string_view target) {
     const NavigationEffects effects{
@@ -70,7 +70,7 @@ TEST_F(NavigationTest, PageOfStoredInstallationBecomesLastAsTheStoredEntry) {
   EXPECT_EQ(stored().last, std::nullopt);
 
   EXPECT_TRUE(navigate("https://a.example/app/deeper/page?x=1#top"));
-  EXPECT_EQ(stored().last, kStored);
+  EXPECT_EQ(stored().last, stored_address);
 }
 
 TEST_F(NavigationTest, HandoverFromStoredInstallationLearnsTargetOriginAndPrefix) {
@@ -83,10 +83,10 @@ TEST_F(NavigationTest, HandoverFromStoredInstallationLearnsTargetOriginAndPrefix
       {"http://b.example:8080/tenant/handover", "http://b.example:8080"},
   };
   for (const auto& c : cases) {
-    use_list({kStored});
+    use_list({stored_address});
     load("https://a.example/app/home");
     EXPECT_TRUE(navigate(c.target)) << c.target;
-    EXPECT_EQ(stored().list, (Strings{kStored, c.learned})) << c.target;
+    EXPECT_EQ(stored().list, (Strings{stored_address, c.learned})) << c.target;
     EXPECT_EQ(stored().last, std::nullopt) << c.target;
   }
 }
@@ -95,11 +95,11 @@ TEST_F(NavigationTest, PathThatOnlyResemblesHandoverTakesLastUsedRule) {
   for (const char* target :
        {"https://a.example/app/tenant/handover/", "https://a.example/app/tenant/Handover",
         "https://a.example/app/tenant/handove", "https://a.example/app"}) {
-    use_list({kStored});
+    use_list({stored_address});
     load("https://a.example/app/home");
     EXPECT_TRUE(navigate(target)) << target;
-    EXPECT_EQ(stored().list, Strings{kStored}) << target;
-    EXPECT_EQ(stored().last, kStored) << target;
+    EXPECT_EQ(stored().list, Strings{stored_address}) << target;
+    EXPECT_EQ(stored().last, stored_address) << target;
   }
 }
 
@@ -107,20 +107,20 @@ TEST_F(NavigationTest, HandoverIsIgnoredUnlessCurrentPageIsStored) {
   EXPECT_TRUE(navigate("https://b.example/tenant/handover"));  // nothing loaded yet
   load("https://unknown.example/app/home");
   EXPECT_TRUE(navigate("https://b.example/tenant/handover"));
-  EXPECT_EQ(stored().list, Strings{kStored});
+  EXPECT_EQ(stored().list, Strings{stored_address});
 }
 
 TEST_F(NavigationTest, HandoverIsIgnoredWhileCurrentIsPoisoned) {
   load("https://a.example/app/home");
   poison(current_);
   EXPECT_TRUE(navigate("https://b.example/tenant/handover"));
-  EXPECT_EQ(stored().list, Strings{kStored});
+  EXPECT_EQ(stored().list, Strings{stored_address});
 }
 
 TEST_F(NavigationTest, HandoverToStoredInstallationLeavesLastAlone) {
   load("https://a.example/app/home");
   EXPECT_TRUE(navigate("https://a.example/app/tenant/handover"));
-  EXPECT_EQ(stored().list, Strings{kStored});
+  EXPECT_EQ(stored().list, Strings{stored_address});
   EXPECT_EQ(stored().last, std::nullopt);
 }
 
