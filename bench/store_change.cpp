@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     store.set_standard(urls[static_cast<std::size_t>(round % length)]);
     times.push_back(
-        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+            .count());
   }
   std::ranges::sort(times);
   std::printf("%.1f\n", times[times.size() / 2]);

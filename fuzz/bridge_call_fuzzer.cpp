@@ -24,8 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view method = next_line(rest);
   const std::string_view path = next_line(rest);
   const std::string_view content_type = next_line(rest);
-  const BridgeRequest request{method, path, content_type.empty() ? std::nullopt
-                                                                 : std::optional(content_type)};
+  const BridgeRequest request{method, path,
+                              content_type.empty() ? std::nullopt : std::optional(content_type)};
   int reads = 0;
   const BodyReader body = [&](std::size_t at_most) -> host::Result<std::string> {
     ++reads;

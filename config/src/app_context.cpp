@@ -22,8 +22,7 @@ host::AppContext build_context(host::AssetTable assets) {
   context.product_info = product_info(context.config);
   context.manifests = permission_manifests();
   // The framework's default commands, for the start page in the window "main".
-  context.permissions = grant_to_local_window(context.manifests, "core:default",
-                                              main_window_label);
+  context.permissions = grant_to_local_window(context.manifests, "core:default", main_window_label);
   context.page_api_scripts = page_api_scripts();
   return context;
 }

@@ -28,8 +28,7 @@ Gl classify_gl(const std::optional<std::vector<GlDevice>>& devices) {
   return Gl::software;
 }
 
-RenderingMode choose_rendering_mode(const char* user_setting,
-                                    const std::function<Gl()>& probe_gl) {
+RenderingMode choose_rendering_mode(const char* user_setting, const std::function<Gl()>& probe_gl) {
   if (user_setting != nullptr) {
     return std::string_view(user_setting) == "0" ? RenderingMode::compositing
                                                  : RenderingMode::without_compositing;

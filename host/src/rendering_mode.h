@@ -16,7 +16,7 @@ enum class Gl { hardware, software, absent };
 
 // One device as the EGL library lists it.
 struct GlDevice {
-  std::string extensions;         // space-separated extension names
+  std::string extensions;          // space-separated extension names
   bool names_device_file = false;  // it names a DRM device or render node
 };
 

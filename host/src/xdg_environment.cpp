@@ -21,7 +21,8 @@ std::vector<std::pair<std::string, std::optional<std::string>>> xdg_corrections(
   for (const char* name : folder_variables) {
     const char* value = value_of(name);
     // An empty value means the default already.
-    if (value != nullptr && *value != '\0' && !absolute(value)) corrections.emplace_back(name, std::nullopt);
+    if (value != nullptr && *value != '\0' && !absolute(value))
+      corrections.emplace_back(name, std::nullopt);
   }
   for (const char* name : list_variables) {
     const char* value = value_of(name);
@@ -48,7 +49,8 @@ std::vector<std::pair<std::string, std::optional<std::string>>> xdg_corrections(
 }
 
 void ignore_relative_xdg_folders() {
-  for (const auto& [name, value] : xdg_corrections([](const char* name) { return std::getenv(name); })) {
+  for (const auto& [name, value] :
+       xdg_corrections([](const char* name) { return std::getenv(name); })) {
     if (value) {
       ::setenv(name.c_str(), value->c_str(), 1);
     } else {

@@ -154,7 +154,8 @@ void remove_stale_temporaries(const std::filesystem::path& file) {
        entry.increment(error)) {
     const std::string name = entry->path().filename().string();
     if (!name.starts_with(prefix)) continue;
-    const std::optional<pid_t> owner = temporary_owner(std::string_view(name).substr(prefix.size()));
+    const std::optional<pid_t> owner =
+        temporary_owner(std::string_view(name).substr(prefix.size()));
     // A process that is there but not ours answers EPERM: it still runs.
     if (owner && *owner != ::getpid() && ::kill(*owner, 0) != 0 && errno == ESRCH) {
       ::unlink(entry->path().c_str());

@@ -173,7 +173,8 @@ std::optional<std::string> without_numbers_out_of_range(std::string_view text) {
       continue;
     }
     double value = 0;
-    if (std::from_chars(text.data() + at, text.data() + end, value).ec == std::errc::result_out_of_range) {
+    if (std::from_chars(text.data() + at, text.data() + end, value).ec ==
+        std::errc::result_out_of_range) {
       if (!tamed) tamed.emplace();
       tamed->append(text.substr(copied, at - copied)).append("0");
       copied = end;
@@ -193,8 +194,8 @@ std::optional<Installations> Installations::from_json(std::string_view bytes) {
   const std::optional<std::string> tamed = without_numbers_out_of_range(bytes);
   if (tamed) bytes = *tamed;
   Reader reader;
-  const bool accepted = Json::sax_parse(bytes.begin(), bytes.end(), &reader,
-                                        Json::input_format_t::json, true, false);
+  const bool accepted =
+      Json::sax_parse(bytes.begin(), bytes.end(), &reader, Json::input_format_t::json, true, false);
   if (!accepted) return std::nullopt;
   return std::move(reader.result());
 }

@@ -52,7 +52,8 @@ void Store::forget(std::string_view text) {
 }
 
 void Store::set_standard(std::optional<std::string_view> text) {
-  change([text = std::optional<std::string>(text)](Installations& data) { data.set_standard(text); });
+  change(
+      [text = std::optional<std::string>(text)](Installations& data) { data.set_standard(text); });
 }
 
 void Store::change(Change apply) {

@@ -55,14 +55,14 @@ host::AboutMetadata about(const host::ProductInfo& product) {
 host::Result<host::MenuBar> menu_bar(const host::ProductInfo& product) {
   using Kind = host::PredefinedKind;
   std::vector<host::Result<host::Submenu>> menus;
-  menus.push_back(
-      submenu("Installation", {
-                                  own(ids::switch_installation, "Installation wechseln …", "CmdOrCtrl+Shift+O"),
-                                  separator(),
-                                  predefined(Kind::close_window, "Fenster schließen"),
-                                  separator(),
-                                  predefined(Kind::quit, "Beenden"),
-                              }));
+  menus.push_back(submenu("Installation", {
+                                              own(ids::switch_installation,
+                                                  "Installation wechseln …", "CmdOrCtrl+Shift+O"),
+                                              separator(),
+                                              predefined(Kind::close_window, "Fenster schließen"),
+                                              separator(),
+                                              predefined(Kind::quit, "Beenden"),
+                                          }));
   menus.push_back(submenu("Bearbeiten", {
                                             predefined(Kind::undo, "Rückgängig"),
                                             predefined(Kind::redo, "Wiederholen"),
@@ -83,11 +83,12 @@ host::Result<host::MenuBar> menu_bar(const host::ProductInfo& product) {
                                          separator(),
                                          own(ids::fullscreen, "Vollbild", "F11"),
                                      }));
-  menus.push_back(submenu("Hilfe", {
-                                       own(ids::check_for_updates, "Nach Updates suchen …"),
-                                       separator(),
-                                       predefined(Kind::about, "Über " + product.name, about(product)),
-                                   }));
+  menus.push_back(
+      submenu("Hilfe", {
+                           own(ids::check_for_updates, "Nach Updates suchen …"),
+                           separator(),
+                           predefined(Kind::about, "Über " + product.name, about(product)),
+                       }));
   host::MenuBar bar;
   for (auto& menu : menus) {
     if (!menu) return menu.error();

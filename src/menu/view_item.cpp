@@ -33,24 +33,14 @@ void perform_view_item(ViewItem item, Zoom& zoom, const host::Window& window) {
     host::drop_failure(webview.set_zoom(factor), unchanged);
   };
   switch (item) {
-    case ViewItem::back:
-      host::drop_failure(webview.eval("history.back()"), unchanged);
-      return;
+    case ViewItem::back: host::drop_failure(webview.eval("history.back()"), unchanged); return;
     case ViewItem::forward:
       host::drop_failure(webview.eval("history.forward()"), unchanged);
       return;
-    case ViewItem::reload:
-      host::drop_failure(webview.reload(), unchanged);
-      return;
-    case ViewItem::zoom_in:
-      step_zoom(zoom, ZoomStep::in, send_zoom);
-      return;
-    case ViewItem::zoom_out:
-      step_zoom(zoom, ZoomStep::out, send_zoom);
-      return;
-    case ViewItem::zoom_reset:
-      step_zoom(zoom, ZoomStep::reset, send_zoom);
-      return;
+    case ViewItem::reload: host::drop_failure(webview.reload(), unchanged); return;
+    case ViewItem::zoom_in: step_zoom(zoom, ZoomStep::in, send_zoom); return;
+    case ViewItem::zoom_out: step_zoom(zoom, ZoomStep::out, send_zoom); return;
+    case ViewItem::zoom_reset: step_zoom(zoom, ZoomStep::reset, send_zoom); return;
     case ViewItem::fullscreen: {
       // A state that cannot be read counts as windowed.
       const auto fullscreen = window.is_fullscreen();

@@ -15,8 +15,8 @@ namespace {
 class AppContextTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    context =
-        new host::AppContext(vqn_app_lib::config::build_context(vqn_app_lib::config::embedded_assets()));
+    context = new host::AppContext(
+        vqn_app_lib::config::build_context(vqn_app_lib::config::embedded_assets()));
   }
   static void TearDownTestSuite() {
     delete context;

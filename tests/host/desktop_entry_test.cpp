@@ -40,7 +40,9 @@ TEST(ExecProgram, NamesTheLauncherOnlyForAPathThatNotEveryOpenerReads) {
   };
   const Case cases[] = {
       {"/opt/vqn/vqn-app", "/home/me/.local/share/id/id", {"/opt/vqn/vqn-app", false}},
-      {"/home/m\u00fcller/a.b,c=d+e@f/vqn-app", "/l/id", {"/home/m\u00fcller/a.b,c=d+e@f/vqn-app", false}},
+      {"/home/m\u00fcller/a.b,c=d+e@f/vqn-app",
+       "/l/id",
+       {"/home/m\u00fcller/a.b,c=d+e@f/vqn-app", false}},
       {"/home/me/My Apps/vqn-app", "/l/id", {"/l/id", true}},
       {"/opt/100%/vqn-app", "/l/id", {"/l/id", true}},
       {"/opt/[x]/vqn-app", "/l/id", {"/l/id", true}},

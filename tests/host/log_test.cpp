@@ -47,10 +47,11 @@ class Log : public testing::Test {
 TEST_F(Log, ADroppedFailureReachesTheDebugTraceWithItsReason) {
   host::drop_failure(host::Status(host::Error{"the window is gone"}), "nobody waits for it");
   host::drop_failure(host::Result<int>(host::Error{"no number"}), "zero will do");
-  EXPECT_EQ(records(),
-            (std::vector<Record>{
-                {"log-test", G_LOG_LEVEL_DEBUG, "dropped: the window is gone (nobody waits for it)"},
-                {"log-test", G_LOG_LEVEL_DEBUG, "dropped: no number (zero will do)"}}));
+  EXPECT_EQ(
+      records(),
+      (std::vector<Record>{
+          {"log-test", G_LOG_LEVEL_DEBUG, "dropped: the window is gone (nobody waits for it)"},
+          {"log-test", G_LOG_LEVEL_DEBUG, "dropped: no number (zero will do)"}}));
 }
 
 TEST_F(Log, ASuccessLeavesNoTrace) {

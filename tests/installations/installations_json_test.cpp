@@ -30,7 +30,8 @@ TEST(InstallationsFromJson, AcceptsTheObjectAndTheArrayForm) {
       {"{\"list\":[\"\xc3\xa4\xf0\x9f\x98\x80\"]}", {List{"\u00e4\U0001F600"}, {}, {}}},
       // Numbers beyond a double's range in a skipped member; the texts keep theirs.
       {R"({"list":[],"x":1e400})", {}},
-      {R"({"x":[-1.5E+999,1e-999,)" + std::string(400, '9') + R"(],"list":["1e400"],"last":"a\"1e999"})",
+      {R"({"x":[-1.5E+999,1e-999,)" + std::string(400, '9') +
+           R"(],"list":["1e400"],"last":"a\"1e999"})",
        {List{"1e400"}, "a\"1e999", {}}},
   };
   for (const auto& c : cases) {
@@ -109,8 +110,8 @@ TEST(InstallationsJson, PrettyFormIsTheFileLayout) {
             "  \"last\": null,\n"
             "  \"standard\": null\n"
             "}");
-  const Installations two{List{"https://b.example/app", "https://a.example"}, "https://b.example/app",
-                          "https://a.example"};
+  const Installations two{List{"https://b.example/app", "https://a.example"},
+                          "https://b.example/app", "https://a.example"};
   EXPECT_EQ(two.to_pretty_json(),
             "{\n"
             "  \"list\": [\n"
@@ -124,16 +125,21 @@ TEST(InstallationsJson, PrettyFormIsTheFileLayout) {
 
 TEST(InstallationsJson, CompactFormHasNoBlanks) {
   EXPECT_EQ(Installations{}.to_json(), R"({"list":[],"last":null,"standard":null})");
-  const Installations two{List{"https://b.example/app", "https://a.example"}, {}, "https://a.example"};
-  EXPECT_EQ(two.to_json(),
-            R"({"list":["https://b.example/app","https://a.example"],"last":null,"standard":"https://a.example"})");
+  const Installations two{
+      List{"https://b.example/app", "https://a.example"}, {}, "https://a.example"};
+  EXPECT_EQ(
+      two.to_json(),
+      R"({"list":["https://b.example/app","https://a.example"],"last":null,"standard":"https://a.example"})");
 }
 
 TEST(InstallationsJson, EscapesOnlyQuotesBackslashesAndControls) {
   const std::string text = "\"\\/\b\t\n\f\r\x01\x1f\x7f \u00e4\0"s;
-  const std::string escaped = R"("\"\\/\b\t\n\f\r\u0001\u001f)" "\x7f \u00e4" R"(\u0000")";
+  const std::string escaped = R"("\"\\/\b\t\n\f\r\u0001\u001f)"
+                              "\x7f \u00e4"
+                              R"(\u0000")";
   const Installations value{List{text}, text, {}};
-  EXPECT_EQ(value.to_json(), R"({"list":[)" + escaped + R"(],"last":)" + escaped + R"(,"standard":null})");
+  EXPECT_EQ(value.to_json(),
+            R"({"list":[)" + escaped + R"(],"last":)" + escaped + R"(,"standard":null})");
   EXPECT_EQ(Installations::from_json(value.to_pretty_json()), value);
 }
 

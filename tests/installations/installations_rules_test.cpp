@@ -13,9 +13,10 @@ const Installations three{{"https://a.example", "https://b.example/app", "https:
 TEST(InstallationsRemember, MovesTheNormalisedAddressToTheFrontAndMakesItLast) {
   Installations value = three;
   EXPECT_EQ(value.remember(" https://B.example:443/app/?x=1 "), "https://b.example/app");
-  EXPECT_EQ(value, (Installations{{"https://b.example/app", "https://a.example", "https://c.example"},
-                                  "https://b.example/app",
-                                  "https://c.example"}));
+  EXPECT_EQ(value,
+            (Installations{{"https://b.example/app", "https://a.example", "https://c.example"},
+                           "https://b.example/app",
+                           "https://c.example"}));
 
   const Installations before = value;
   EXPECT_EQ(value.remember("HTTPS://b.example/app//"), "https://b.example/app");
@@ -33,8 +34,8 @@ TEST(InstallationsRemember, LeavesEverythingAsItWasForTextThatIsNoInstallationAd
 TEST(InstallationsRemember, RemovesOnlyTheExactNormalisedFormOfAnInstallation) {
   Installations value{{"https://a.example/", "https://b.example", "https://a.example"}, {}, {}};
   value.remember("https://a.example");
-  EXPECT_EQ(value.list,
-            (std::vector<std::string>{"https://a.example", "https://a.example/", "https://b.example"}));
+  EXPECT_EQ(value.list, (std::vector<std::string>{"https://a.example", "https://a.example/",
+                                                  "https://b.example"}));
 
   value.forget("https://a.example");
   EXPECT_EQ(value.list, (std::vector<std::string>{"https://a.example/", "https://b.example"}));
@@ -47,7 +48,8 @@ TEST(InstallationsAddUnique, AppendsANewNormalisedAddressWithoutMakingItLast) {
   EXPECT_EQ(value.last, "https://a.example");
 
   const Installations before = value;
-  for (const char* text : {"https://b.example/app", "https://B.example/app/", "null/x", "no address"}) {
+  for (const char* text :
+       {"https://b.example/app", "https://B.example/app/", "null/x", "no address"}) {
     value.add_unique(text);
     EXPECT_EQ(value, before) << text;
   }
@@ -59,8 +61,10 @@ TEST(InstallationsForget, RemovesTheExactTextFromAllThreeFields) {
     Installations expected;
   };
   const Case cases[] = {
-      {"https://a.example", {{"https://b.example/app", "https://c.example"}, {}, "https://c.example"}},
-      {"https://c.example", {{"https://a.example", "https://b.example/app"}, "https://a.example", {}}},
+      {"https://a.example",
+       {{"https://b.example/app", "https://c.example"}, {}, "https://c.example"}},
+      {"https://c.example",
+       {{"https://a.example", "https://b.example/app"}, "https://a.example", {}}},
       {"https://a.example/", three},
       {"https://nowhere.example", three},
   };

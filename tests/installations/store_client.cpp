@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
     } else if (command == "remember-many") {
       std::string prefix;
       words >> prefix;
-      for (int i = 0; i < std::stoi(text); ++i) store.remember(prefix + std::to_string(i) + ".example");
+      for (int i = 0; i < std::stoi(text); ++i)
+        store.remember(prefix + std::to_string(i) + ".example");
     } else {
       return 2;
     }

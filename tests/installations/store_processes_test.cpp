@@ -32,13 +32,15 @@ class Client {
   explicit Client(const fs::path& folder) {
     int to_child[2];
     int from_child[2];
-    if (::pipe2(to_child, O_CLOEXEC) != 0 || ::pipe2(from_child, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
+    if (::pipe2(to_child, O_CLOEXEC) != 0 || ::pipe2(from_child, O_CLOEXEC) != 0)
+      throw std::runtime_error("pipe");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, to_child[0], 0);
     posix_spawn_file_actions_adddup2(&actions, from_child[1], 1);
     const std::string folder_text = folder.string();
-    char* const arguments[] = {const_cast<char*>(STORE_CLIENT), const_cast<char*>(folder_text.c_str()), nullptr};
+    char* const arguments[] = {const_cast<char*>(STORE_CLIENT),
+                               const_cast<char*>(folder_text.c_str()), nullptr};
     const int failed = posix_spawn(&pid_, STORE_CLIENT, &actions, nullptr, arguments, environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(to_child[0]);

@@ -63,7 +63,8 @@ class StoreTest : public testing::Test {
   }
   std::vector<std::string> folder_entries() const {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(folder_))
+      names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -186,8 +187,9 @@ TEST_F(StoreTest, KeepsAnUnreadableFileBesideTheNewOneAtTheFirstWrite) {
   EXPECT_EQ(read(folder_ / "installations.json.unreadable-2"), broken);
 
   store.remember("https://b.example");
-  EXPECT_EQ(folder_entries(), (List{"installations.json", "installations.json.lock",
-                                    "installations.json.unreadable", "installations.json.unreadable-2"}))
+  EXPECT_EQ(folder_entries(),
+            (List{"installations.json", "installations.json.lock", "installations.json.unreadable",
+                  "installations.json.unreadable-2"}))
       << "only the file that was there at load is kept";
 }
 
@@ -198,8 +200,9 @@ TEST_F(StoreTest, PoisonedLockKeepsRecordingButSnapshotsAnswerTheDefault) {
 
   EXPECT_EQ(store.snapshot(), Installations{});
   EXPECT_EQ(store.remember("https://b.example"), "https://b.example");
-  EXPECT_EQ(read(file_), (Installations{List{"https://b.example", "https://a.example"}, "https://b.example", {}})
-                             .to_pretty_json());
+  EXPECT_EQ(read(file_),
+            (Installations{List{"https://b.example", "https://a.example"}, "https://b.example", {}})
+                .to_pretty_json());
   EXPECT_EQ(store.snapshot(), Installations{});
 }
 
@@ -213,7 +216,8 @@ TEST_F(StoreTest, WorksInMemoryWhenNothingCanBeWritten) {
   for (Store* store : {&blocked, &without_folder}) {
     EXPECT_EQ(store->remember("https://a.example"), "https://a.example");
     store->set_standard("https://a.example");
-    EXPECT_EQ(store->snapshot(), (Installations{List{"https://a.example"}, "https://a.example", "https://a.example"}));
+    EXPECT_EQ(store->snapshot(),
+              (Installations{List{"https://a.example"}, "https://a.example", "https://a.example"}));
   }
   EXPECT_EQ(read(root_ / "data"), "a file where the folder belongs");
 }
@@ -275,7 +279,8 @@ TEST_F(StoreTest, ReadsOnlyARegularFileOfAtMostOneMebibyte) {
     Installations loaded;
   };
   const Case cases[] = {
-      {"a link to a regular file", [&] { fs::create_symlink(root_ / "elsewhere.json", file_); }, one},
+      {"a link to a regular file", [&] { fs::create_symlink(root_ / "elsewhere.json", file_); },
+       one},
       // A blocking open of a FIFO waits for a writer forever.
       {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file_.c_str(), 0600), 0); }, {}},
       {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", file_); }, {}},
@@ -311,8 +316,8 @@ TEST_F(StoreTest, AppliesEachChangeToWhatTheFileHoldsNow) {
                                         "https://b.example", "https://a1.example"})
                              .to_pretty_json());
   // Each keeps its own view in memory.
-  EXPECT_EQ(first.snapshot(),
-            (Installations{List{"https://a1.example"}, "https://a1.example", "https://a1.example"}));
+  EXPECT_EQ(first.snapshot(), (Installations{List{"https://a1.example"}, "https://a1.example",
+                                             "https://a1.example"}));
 
   // A change that the other has already made leaves the file as it is.
   const auto modified = fs::last_write_time(file_);

@@ -18,24 +18,15 @@ std::string keys(const host::Accelerator& accelerator) {
 
 const char* kind_name(host::PredefinedKind kind) {
   switch (kind) {
-    case host::PredefinedKind::close_window:
-      return "close_window";
-    case host::PredefinedKind::quit:
-      return "quit";
-    case host::PredefinedKind::undo:
-      return "undo";
-    case host::PredefinedKind::redo:
-      return "redo";
-    case host::PredefinedKind::cut:
-      return "cut";
-    case host::PredefinedKind::copy:
-      return "copy";
-    case host::PredefinedKind::paste:
-      return "paste";
-    case host::PredefinedKind::select_all:
-      return "select_all";
-    case host::PredefinedKind::about:
-      return "about";
+    case host::PredefinedKind::close_window: return "close_window";
+    case host::PredefinedKind::quit: return "quit";
+    case host::PredefinedKind::undo: return "undo";
+    case host::PredefinedKind::redo: return "redo";
+    case host::PredefinedKind::cut: return "cut";
+    case host::PredefinedKind::copy: return "copy";
+    case host::PredefinedKind::paste: return "paste";
+    case host::PredefinedKind::select_all: return "select_all";
+    case host::PredefinedKind::about: return "about";
   }
   return "?";
 }

@@ -7,7 +7,9 @@ namespace {
 
 const host::SemVer running_version{0, 1, 0, {}, {}};
 
-TEST(UpdateNotice, SilentCheckHasNone) { EXPECT_FALSE(update_notice(running_version, false).has_value()); }
+TEST(UpdateNotice, SilentCheckHasNone) {
+  EXPECT_FALSE(update_notice(running_version, false).has_value());
+}
 
 TEST(UpdateNotice, IsAnInformationOfNoWindowNamingTheVersion) {
   const auto notice = update_notice(running_version, true);

@@ -109,8 +109,9 @@ bool is_ascii(std::string_view text) {
 // Any bytes at all: what parses serialises to ASCII that parses back to
 // the same URL.
 TEST(BadInput, ArbitraryBytesParseToStableAsciiUrls) {
-  const std::vector<std::string> prefixes = {"", "http://", "https://h/", "file://", "sc:",
-                                             "sc://", "blob:http://h/", "http://[", "http://h:"};
+  const std::vector<std::string> prefixes = {"",         "http://", "https://h/",     "file://",
+                                             "sc:",      "sc://",   "blob:http://h/", "http://[",
+                                             "http://h:"};
   std::uint32_t state = 12345;
   auto next_byte = [&state] {
     state = state * 1103515245U + 12345U;

@@ -25,7 +25,9 @@ TEST(DomainToAscii, StrictModeAddsStd3RulesAndDnsLengths) {
   const std::string domain253 = repeat(label63 + ".", 3) + repeat("a", 61);
   const std::vector<DomainCase> cases = {
       {"EXAMPLE.com", true, "example.com"},
-      {"b\xC3\xBC" "cher.de", true, "xn--bcher-kva.de"},
+      {"b\xC3\xBC"
+       "cher.de",
+       true, "xn--bcher-kva.de"},
       {"a_b.com", true, std::nullopt},
       {"a_b.com", false, "a_b.com"},
       {label63 + ".com", true, label63 + ".com"},

@@ -22,7 +22,9 @@ TEST(SameOrigin, TuplesMatchOnSchemeHostAndPortOpaqueOriginsNever) {
       {"https://a.example/", "https://b.example/", false},
       {"http://127.0.0.1/", "http://0x7f.1/", true},
       {"http://[::1]/", "http://[0:0::1]/", true},
-      {"http://b\xC3\xBC" "cher.de/", "http://xn--bcher-kva.de/", true},
+      {"http://b\xC3\xBC"
+       "cher.de/",
+       "http://xn--bcher-kva.de/", true},
       {"blob:https://a.example/1234", "https://a.example/", true},
       {"blob:about:blank", "blob:about:blank", false},
       {"about:blank", "about:blank", false},

@@ -1,10 +1,10 @@
 #include "url_cases.h"
 
+#include <url/url.h>
 #include <fstream>
 #include <optional>
 #include <set>
 #include <stdexcept>
-#include <url/url.h>
 
 namespace url_test {
 
@@ -15,21 +15,16 @@ using nlohmann::json;
 // Keys a case may carry besides the URL attributes. "relativeTo" tells
 // browsers which document base URLs a failure also holds for; here the
 // parser is always given the case's own base.
-const std::set<std::string> case_keys = {"input", "base", "comment", "failure", "relativeTo",
-                                         "searchParams"};
+const std::set<std::string> case_keys = {"input",   "base",       "comment",
+                                         "failure", "relativeTo", "searchParams"};
 
 json url_attributes(const url::Url& url) {
   return {
-      {"href", url.href()},
-      {"origin", url.origin().serialize()},
-      {"protocol", url.protocol()},
-      {"username", url.username()},
-      {"password", url.password()},
-      {"host", url.host()},
-      {"hostname", url.hostname()},
-      {"port", url.port() ? std::to_string(*url.port()) : ""},
-      {"pathname", url.pathname()},
-      {"search", url.search()},
+      {"href", url.href()},         {"origin", url.origin().serialize()},
+      {"protocol", url.protocol()}, {"username", url.username()},
+      {"password", url.password()}, {"host", url.host()},
+      {"hostname", url.hostname()}, {"port", url.port() ? std::to_string(*url.port()) : ""},
+      {"pathname", url.pathname()}, {"search", url.search()},
       {"hash", url.hash()},
   };
 }
@@ -49,7 +44,8 @@ json load_case_file(const std::string& path) {
 }
 
 std::string describe_case(const json& test_case) {
-  return "input " + test_case.at("input").dump() + " base " + test_case.value("base", json()).dump();
+  return "input " + test_case.at("input").dump() + " base " +
+         test_case.value("base", json()).dump();
 }
 
 std::vector<std::string> differences_from_case(const json& test_case) {

@@ -118,7 +118,8 @@ class Parser {
       case State::relative: return relative_state(c);
       case State::relative_slash: return relative_slash_state(c);
       case State::special_authority_slashes: return special_authority_slashes_state(c);
-      case State::special_authority_ignore_slashes: return special_authority_ignore_slashes_state(c);
+      case State::special_authority_ignore_slashes:
+        return special_authority_ignore_slashes_state(c);
       case State::authority: return authority_state(c);
       case State::host: return host_state(c);
       case State::port: return port_state(c);

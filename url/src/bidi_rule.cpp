@@ -23,7 +23,8 @@ constexpr std::uint32_t european_number = mask(U_EUROPEAN_NUMBER);
 constexpr std::uint32_t nonspacing_mark = mask(U_DIR_NON_SPACING_MARK);
 constexpr std::uint32_t neutrals_and_separators =
     mask(U_EUROPEAN_NUMBER_SEPARATOR) | mask(U_COMMON_NUMBER_SEPARATOR) |
-    mask(U_EUROPEAN_NUMBER_TERMINATOR) | mask(U_OTHER_NEUTRAL) | mask(U_BOUNDARY_NEUTRAL) | nonspacing_mark;
+    mask(U_EUROPEAN_NUMBER_TERMINATOR) | mask(U_OTHER_NEUTRAL) | mask(U_BOUNDARY_NEUTRAL) |
+    nonspacing_mark;
 
 struct LabelDirections {
   std::uint32_t first = 0;
@@ -55,8 +56,10 @@ bool label_satisfies_bidi_rule(const LabelDirections& label) {
   }
   // Condition 1, then conditions 2 to 4 of an RTL label.
   return (label.first & (right_to_left | arabic_letter)) != 0 &&
-         (label.all & ~(right_to_left | arabic_letter | arabic_number | european_number | neutrals_and_separators)) == 0 &&
-         (label.last_but_marks & (right_to_left | arabic_letter | european_number | arabic_number)) != 0 &&
+         (label.all & ~(right_to_left | arabic_letter | arabic_number | european_number |
+                        neutrals_and_separators)) == 0 &&
+         (label.last_but_marks &
+          (right_to_left | arabic_letter | european_number | arabic_number)) != 0 &&
          (label.all & (european_number | arabic_number)) != (european_number | arabic_number);
 }
 
@@ -67,8 +70,9 @@ bool satisfies_bidi_rule(std::string_view domain) {
   for (const std::string_view label : strictly_split(domain, '.')) {
     labels.push_back(directions_of(label));
   }
-  const bool is_bidi_domain = std::ranges::any_of(
-      labels, [](const LabelDirections& label) { return (label.all & (right_to_left | arabic_letter | arabic_number)) != 0; });
+  const bool is_bidi_domain = std::ranges::any_of(labels, [](const LabelDirections& label) {
+    return (label.all & (right_to_left | arabic_letter | arabic_number)) != 0;
+  });
   return !is_bidi_domain || std::ranges::all_of(labels, label_satisfies_bidi_rule);
 }
 

@@ -22,7 +22,7 @@ constexpr std::size_t stretch_bytes = 512;
 
 // The other full stops that the mapping turns into "." (U+3002, U+FF0E, U+FF61).
 constexpr std::array<std::string_view, 3> other_full_stops{"\xE3\x80\x82", "\xEF\xBC\x8E",
-                                                          "\xEF\xBD\xA1"};
+                                                           "\xEF\xBD\xA1"};
 
 char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 

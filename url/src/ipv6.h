@@ -1,10 +1,10 @@
 // IPv6 addresses: the text between the brackets of a URL host.
 #pragma once
 
+#include <url/url.h>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <url/url.h>
 
 namespace url {
 

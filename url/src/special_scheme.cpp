@@ -1,7 +1,7 @@
 #include "special_scheme.h"
 
-#include <array>
 #include <url/url.h>
+#include <array>
 
 namespace url {
 

@@ -24,20 +24,20 @@ struct Remapping {
 };
 constexpr UChar32 ignored = -1;
 constexpr std::array<Remapping, 18> remappings{{
-    {0x04C0, 0x04C0, 0x04CF},      // Cyrillic palochka
-    {0x10A0, 0x10C5, 0x2D00},      // Georgian capital letters
+    {0x04C0, 0x04C0, 0x04CF},     // Cyrillic palochka
+    {0x10A0, 0x10C5, 0x2D00},     // Georgian capital letters
     {0x115F, 0x1160, ignored},    // Hangul choseong and jungseong fillers
     {0x17B4, 0x17B5, ignored},    // Khmer inherent vowels
     {0x180E, 0x180E, ignored},    // Mongolian vowel separator
-    {0x1E9E, 0x1E9E, 0x00DF},      // capital sharp s
+    {0x1E9E, 0x1E9E, 0x00DF},     // capital sharp s
     {0x2061, 0x2063, ignored},    // invisible function application, times, separator
     {0x206A, 0x206F, ignored},    // deprecated format characters
-    {0x2132, 0x2132, 0x214E},      // turned capital F
-    {0x2183, 0x2183, 0x2184},      // reversed Roman numeral one hundred
+    {0x2132, 0x2132, 0x214E},     // turned capital F
+    {0x2183, 0x2183, 0x2184},     // reversed Roman numeral one hundred
     {0x3164, 0x3164, ignored},    // Hangul filler
     {0xFFA0, 0xFFA0, ignored},    // halfwidth Hangul filler
     {0x1D173, 0x1D17A, ignored},  // musical symbol format characters
-    {0x2F868, 0x2F868, 0x36FC},    // CJK compatibility ideographs
+    {0x2F868, 0x2F868, 0x36FC},   // CJK compatibility ideographs
     {0x2F874, 0x2F874, 0x5F53},
     {0x2F91F, 0x2F91F, 0x243AB},
     {0x2F95F, 0x2F95F, 0x7AEE},
@@ -61,8 +61,8 @@ std::string apply_current_mapping_table(std::string_view labels) {
     U8_NEXT(labels.data(), i, length, code_point);
     const Remapping* remapping = find_remapping(code_point);
     if (remapping == nullptr) {
-      output.append(labels.substr(static_cast<std::size_t>(start),
-                                  static_cast<std::size_t>(i - start)));
+      output.append(
+          labels.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(i - start)));
     } else if (remapping->mapped_first != ignored) {
       std::array<char, U8_MAX_LENGTH> encoded{};
       std::int32_t encoded_length = 0;

@@ -58,7 +58,7 @@ class AppBuilder {
 
  private:
   AppBuilder& add_service(std::type_index type, std::shared_ptr<Service> service,
-                           std::shared_ptr<void> state);
+                          std::shared_ptr<void> state);
   AppBuilder& add_state(std::type_index type, std::shared_ptr<void> value);
 
   std::unique_ptr<Registrations> registrations_;

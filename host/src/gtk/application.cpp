@@ -104,7 +104,7 @@ AppBuilder::~AppBuilder() = default;
 AppBuilder::AppBuilder(AppBuilder&&) noexcept = default;
 
 AppBuilder& AppBuilder::add_service(std::type_index type, std::shared_ptr<Service> service,
-                                      std::shared_ptr<void> state) {
+                                    std::shared_ptr<void> state) {
   add_state(type, std::move(state));
   registrations_->services.push_back(std::move(service));
   return *this;

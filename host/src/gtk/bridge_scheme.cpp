@@ -68,7 +68,9 @@ void handle(WebKitURISchemeRequest* request, const AppHandle& app) {
   const std::string origin(header("Origin").value_or("null"));
   const char* raw_path = webkit_uri_scheme_request_get_path(request);
   const std::string_view path = raw_path != nullptr ? raw_path : "";
-  const auto answer = [&](bool ok, const std::string& body) { finish(request, path, origin, ok, body); };
+  const auto answer = [&](bool ok, const std::string& body) {
+    finish(request, path, origin, ok, body);
+  };
 
   // Only windows of the window builder carry the bridge; no other web view gets a grant.
   std::shared_ptr<GtkWindowEngine> engine =

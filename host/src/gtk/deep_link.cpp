@@ -35,7 +35,8 @@ GAppInfo* desktop_app_info(const std::string& desktop_id, const std::string& fil
 
 // Points the link at `launcher` to the executable, replacing what was there
 // in one step; false when that fails.
-bool place_launcher(const std::filesystem::path& launcher, const std::filesystem::path& executable) {
+bool place_launcher(const std::filesystem::path& launcher,
+                    const std::filesystem::path& executable) {
   std::error_code error;
   std::filesystem::create_directories(launcher.parent_path(), error);
   std::filesystem::path temporary = launcher;

@@ -19,12 +19,9 @@ Status failed(std::string what) { return Error{std::move(what)}; }
 
 SoupSameSitePolicy same_site_policy(SameSite same_site) {
   switch (same_site) {
-    case SameSite::none:
-      return SOUP_SAME_SITE_POLICY_NONE;
-    case SameSite::strict:
-      return SOUP_SAME_SITE_POLICY_STRICT;
-    case SameSite::lax:
-      break;
+    case SameSite::none: return SOUP_SAME_SITE_POLICY_NONE;
+    case SameSite::strict: return SOUP_SAME_SITE_POLICY_STRICT;
+    case SameSite::lax: break;
   }
   return SOUP_SAME_SITE_POLICY_LAX;
 }

@@ -32,20 +32,13 @@ WebKitWebView* focused_web_view(GtkApplication* application) {
 
 const char* editing_command(PredefinedKind kind) {
   switch (kind) {
-    case PredefinedKind::undo:
-      return WEBKIT_EDITING_COMMAND_UNDO;
-    case PredefinedKind::redo:
-      return WEBKIT_EDITING_COMMAND_REDO;
-    case PredefinedKind::cut:
-      return WEBKIT_EDITING_COMMAND_CUT;
-    case PredefinedKind::copy:
-      return WEBKIT_EDITING_COMMAND_COPY;
-    case PredefinedKind::paste:
-      return WEBKIT_EDITING_COMMAND_PASTE;
-    case PredefinedKind::select_all:
-      return WEBKIT_EDITING_COMMAND_SELECT_ALL;
-    default:
-      return nullptr;
+    case PredefinedKind::undo: return WEBKIT_EDITING_COMMAND_UNDO;
+    case PredefinedKind::redo: return WEBKIT_EDITING_COMMAND_REDO;
+    case PredefinedKind::cut: return WEBKIT_EDITING_COMMAND_CUT;
+    case PredefinedKind::copy: return WEBKIT_EDITING_COMMAND_COPY;
+    case PredefinedKind::paste: return WEBKIT_EDITING_COMMAND_PASTE;
+    case PredefinedKind::select_all: return WEBKIT_EDITING_COMMAND_SELECT_ALL;
+    default: return nullptr;
   }
 }
 
@@ -56,9 +49,7 @@ void run_predefined(const AppHandle& app, const PredefinedMenuItem& item) {
       if (GtkWindow* window = gtk_application_get_active_window(application))
         gtk_window_close(window);
       return;
-    case PredefinedKind::quit:
-      app.exit();
-      return;
+    case PredefinedKind::quit: app.exit(); return;
     case PredefinedKind::about: {
       const AboutText text = about_text(item.about.value_or(AboutMetadata{}));
       show_message_dialog(gtk_application_get_active_window(application), text.title, text.body,

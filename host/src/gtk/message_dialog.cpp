@@ -6,12 +6,9 @@ namespace {
 
 GtkMessageType message_type(MessageKind kind) {
   switch (kind) {
-    case MessageKind::warning:
-      return GTK_MESSAGE_WARNING;
-    case MessageKind::error:
-      return GTK_MESSAGE_ERROR;
-    case MessageKind::info:
-      break;
+    case MessageKind::warning: return GTK_MESSAGE_WARNING;
+    case MessageKind::error: return GTK_MESSAGE_ERROR;
+    case MessageKind::info: break;
   }
   return GTK_MESSAGE_INFO;
 }

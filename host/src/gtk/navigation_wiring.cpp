@@ -59,8 +59,9 @@ void main_frame_address(GtkWindowEngine& engine, LoadTracker& load, const char* 
 
 bool frame_allows(GtkWindowEngine& engine, const char* address, bool clicked) {
   const std::optional<url::Url> target = parse(address);
-  const bool allowed = target && (!engine.hooks().frame_navigation ||
-                                  engine.hooks().frame_navigation(FrameNavigation{*target, clicked}));
+  const bool allowed =
+      target && (!engine.hooks().frame_navigation ||
+                 engine.hooks().frame_navigation(FrameNavigation{*target, clicked}));
   trace_navigation(clicked ? "frame (a clicked link)" : "frame", target, allowed);
   return allowed;
 }

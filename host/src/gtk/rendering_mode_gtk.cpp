@@ -14,8 +14,8 @@ namespace {
 // driver: about 2 ms where Mesa serves EGL. None when EGL cannot list them.
 std::optional<std::vector<GlDevice>> egl_devices() {
   const char* client = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
-  if (client == nullptr || std::string_view(client).find("EGL_EXT_device_enumeration") ==
-                               std::string_view::npos) {
+  if (client == nullptr ||
+      std::string_view(client).find("EGL_EXT_device_enumeration") == std::string_view::npos) {
     return std::nullopt;
   }
   auto query_devices =

@@ -33,11 +33,10 @@ std::optional<url::Url> parse_address(const char* address) {
 GtkWidget* create_plain_window(WebKitWebView* related, GtkApplication* application) {
   GRef<WebKitUserContentManager> no_scripts =
       GRef<WebKitUserContentManager>::adopt(webkit_user_content_manager_new());
-  GtkWidget* view =
-      GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", related, "user-content-manager",
-                              no_scripts.get(), "settings", webkit_web_view_get_settings(related),
-                              "is-controlled-by-automation",
-                              webkit_web_view_is_controlled_by_automation(related), nullptr));
+  GtkWidget* view = GTK_WIDGET(g_object_new(
+      WEBKIT_TYPE_WEB_VIEW, "related-view", related, "user-content-manager", no_scripts.get(),
+      "settings", webkit_web_view_get_settings(related), "is-controlled-by-automation",
+      webkit_web_view_is_controlled_by_automation(related), nullptr));
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_container_add(GTK_CONTAINER(window), view);
   gtk_application_add_window(application, GTK_WINDOW(window));

@@ -3,8 +3,8 @@
 #include "host/log.h"
 #include "host/opener.h"
 #include "installations/store.h"
-#include "lib/shell_rules/navigation.h"
 #include "lib/shell_handlers/link_handlers.h"
+#include "lib/shell_rules/navigation.h"
 
 namespace vqn_app_lib {
 namespace {
@@ -47,9 +47,7 @@ host::NewWindowResponse handle_new_window(const host::AppHandle& app, const url:
 void handle_page_load(const host::AppHandle& app, const std::string& page_script,
                       const host::Window& window, const host::PageLoadEvent& event) {
   switch (event.kind) {
-    case host::PageLoadKind::started:
-      record_load_start(*app.state<Current>(), event.url);
-      return;
+    case host::PageLoadKind::started: record_load_start(*app.state<Current>(), event.url); return;
     case host::PageLoadKind::finished:
       if (wants_page_script(*app.state<installations::Store>(), event.url)) {
         host::drop_failure(window.webview().eval(page_script),

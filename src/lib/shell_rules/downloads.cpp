@@ -37,7 +37,6 @@ std::optional<std::filesystem::path> forget_download(ActiveDownloads& downloads,
   return destination;
 }
 
-
 std::optional<std::filesystem::path> place_download(
     const std::optional<std::filesystem::path>& downloads_folder,
     const std::filesystem::path& proposed_destination, const url::Url& url,

@@ -90,16 +90,10 @@ bool decide_navigation(const url::Url& target, installations::Store& store, Curr
       }
       return true;
     }
-    case NavigationRoute::local_page:
-      return true;
-    case NavigationRoute::app_link:
-      effects.handle_app_link(target);
-      return false;
-    case NavigationRoute::own_scheme:
-      return false;
-    case NavigationRoute::foreign:
-      effects.open_with_system(target);
-      return false;
+    case NavigationRoute::local_page: return true;
+    case NavigationRoute::app_link: effects.handle_app_link(target); return false;
+    case NavigationRoute::own_scheme: return false;
+    case NavigationRoute::foreign: effects.open_with_system(target); return false;
   }
   return false;
 }

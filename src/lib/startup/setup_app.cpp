@@ -4,11 +4,11 @@
 #include "host/deep_link.h"
 #include "host/window.h"
 #include "installations/store.h"
-#include "lib/shell_rules/app_link.h"
+#include "lib/page_identity/page_identity.h"
 #include "lib/shell_handlers/download_hook.h"
 #include "lib/shell_handlers/link_handlers.h"
-#include "lib/page_identity/page_identity.h"
 #include "lib/shell_handlers/window_hooks.h"
+#include "lib/shell_rules/app_link.h"
 #include "update/check_for_updates.h"
 
 namespace vqn_app_lib {

@@ -22,8 +22,9 @@ TEST(AppInfo, IsCompactJsonInFieldOrder) {
 TEST(PageScript, PublishesTheAppInfoBeforeTheFileUnchanged) {
   const std::string script = read_source_script();
   ASSERT_FALSE(script.empty());
-  EXPECT_EQ(page_script(AppInfo{.version = "1.2.3-beta.1+7"}),
-            "window.__VQN_APP__ = {\"platform\":\"windows\",\"version\":\"1.2.3-beta.1+7\"};\n" + script);
+  EXPECT_EQ(
+      page_script(AppInfo{.version = "1.2.3-beta.1+7"}),
+      "window.__VQN_APP__ = {\"platform\":\"windows\",\"version\":\"1.2.3-beta.1+7\"};\n" + script);
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ TEST(ChooseDownloadName, ProposedNameElseLastUrlSegmentElseFallback) {
       {"", "https://a.example/files/.", "vQN-Download"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(choose_download_name(c.proposed, parsed(c.url), kFallback), c.name) << c.proposed << c.url;
+    EXPECT_EQ(choose_download_name(c.proposed, parsed(c.url), kFallback), c.name)
+        << c.proposed << c.url;
   }
 }
 

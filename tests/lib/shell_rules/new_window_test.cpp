@@ -45,9 +45,10 @@ TEST_F(NewWindowTest, OwnSchemesAreDeniedAndHandedToNobody) {
   for (const char* target :
        {"app://localhost/index.html#pair?code=1", "ipc://localhost/installations"}) {
     std::vector<std::string> opened;
-    EXPECT_FALSE(decide_new_window(parsed(target), /*user_gesture=*/true, store(), [&](const url::Url& address) {
-      opened.push_back(address.href());
-    })) << target;
+    EXPECT_FALSE(
+        decide_new_window(parsed(target), /*user_gesture=*/true, store(),
+                          [&](const url::Url& address) { opened.push_back(address.href()); }))
+        << target;
     EXPECT_EQ(opened, std::vector<std::string>{}) << target;
   }
 }

@@ -27,14 +27,10 @@ namespace host {
 namespace {
 
 // A line of the debug trace.
-inline void log_debug(std::string_view message) {
-  log::write_debug(G_LOG_DOMAIN, message);
-}
+inline void log_debug(std::string_view message) { log::write_debug(G_LOG_DOMAIN, message); }
 
 // A fault nobody can act on at this point, shown even without G_MESSAGES_DEBUG.
-inline void log_warning(std::string_view message) {
-  log::write_warning(G_LOG_DOMAIN, message);
-}
+inline void log_warning(std::string_view message) { log::write_warning(G_LOG_DOMAIN, message); }
 
 // Drops a failure on purpose: `why` says at the call why it does not matter there. The debug
 // trace records the failure with that reason.
