@@ -4,9 +4,7 @@
 // ends on "Verbinden"; the user pairs by moving to "Verbinden" and pressing Enter there.
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { startApp } = require('./lib/app');
-const { FixtureServer, page } = require('./lib/fixture-server');
-const { StartPage } = require('./lib/start-page');
+const { startWithStandard } = require('./lib/installation-fixture');
 const { startWindowManager, waitForWindow } = require('./lib/window-manager');
 const { pressKeys, holdKey } = require('./lib/keyboard');
 const { secondStart } = require('./lib/second-start');
@@ -19,18 +17,12 @@ before(async () => {
 });
 after(() => windowManager?.close());
 
-// A running program whose plain start has opened its standard installation "/one".
-async function startWithStandard(t) {
-  const server = await FixtureServer.start();
-  t.after(() => server.close());
-  server.page('/one', page('One'));
-  const one = server.url('/one');
-  const app = await startApp({ installations: { list: [one], last: one, standard: one }, startPage: false });
-  t.after(() => app.close());
-  await app.waitForPage(one);
+// The standard installation's page on screen, its window, and a pairing link for its server.
+async function startWithStandardWindow(t) {
+  const { server, app, one, startPage } = await startWithStandard(t);
   const window = await waitForWindow('vQN', { pid: app.pid });
   const link = `vqn://pair?url=${encodeURIComponent(server.origin)}&code=${CODE}`;
-  return { server, app, window, one, link, startPage: new StartPage(app) };
+  return { server, app, window, one, link, startPage };
 }
 
 // Waits for the card, then for `count` repeats of the held key to reach the start page.
@@ -58,7 +50,7 @@ async function assertPairedByEnter({ app, server, window, one }) {
 }
 
 test('a page that brings a pairing link while Enter is held pairs nothing; Tab to "Verbinden" and Enter pair', async (t) => {
-  const run = await startWithStandard(t);
+  const run = await startWithStandardWindow(t);
   const { app, window, link, startPage } = run;
   const stored = app.home.installationsText();
 
@@ -77,7 +69,7 @@ test('a page that brings a pairing link while Enter is held pairs nothing; Tab t
 });
 
 test('a key held since before the card does not press "Verbinden" when the focus moves there', async (t) => {
-  const run = await startWithStandard(t);
+  const run = await startWithStandardWindow(t);
   const { app, window, link, startPage } = run;
   const stored = app.home.installationsText();
 

@@ -4,7 +4,8 @@
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { startApp, START_PAGE } = require('./lib/app');
-const { FixtureServer, page } = require('./lib/fixture-server');
+const { FixtureServer } = require('./lib/fixture-server');
+const { startWithStandard } = require('./lib/installation-fixture');
 const { StartPage, TEXT } = require('./lib/start-page');
 
 const CODE = '0123456789abcdef'.repeat(4);
@@ -12,18 +13,6 @@ const OTHER_CODE = 'fedcba9876543210'.repeat(4);
 
 function pairLink(url, code) {
   return `pair?url=${encodeURIComponent(url)}&code=${code}`;
-}
-
-// A running program whose plain start has opened its standard installation "/one".
-async function startWithStandard(t) {
-  const server = await FixtureServer.start();
-  t.after(() => server.close());
-  server.page('/one', page('One'));
-  const one = server.url('/one');
-  const app = await startApp({ installations: { list: [one], last: one, standard: one }, startPage: false });
-  t.after(() => app.close());
-  await app.waitForPage(one);
-  return { server, app, startPage: new StartPage(app), one };
 }
 
 test('"switch" and invalid pairing links open nothing, even with a standard; a reload then opens it', async (t) => {
