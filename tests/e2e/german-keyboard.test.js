@@ -6,7 +6,7 @@ const assert = require('node:assert/strict');
 const { startApp } = require('./lib/app');
 const { FixtureServer } = require('./lib/fixture-server');
 const { startWindowManager, waitForWindow } = require('./lib/window-manager');
-const { pressKeys } = require('./lib/keyboard');
+const { pressZoomSteps } = require('./lib/zoom');
 const { tool } = require('./lib/tool');
 const { startAccessibilityBus, ACCESSIBLE_PROGRAM_ENV } = require('./lib/accessibility');
 
@@ -29,9 +29,6 @@ test('Strg with + and the keypad keys zoom under a German keymap', async (t) => 
   await app.waitForPage(installation);
   const window = await waitForWindow('vQN', { pid: app.pid });
 
-  // Zoom shrinks the page's viewport in CSS pixels by its factor.
-  const viewportWidth = () => app.session.execute('return visualViewport.width');
-  const originalWidth = await viewportWidth();
   const steps = [
     ['ctrl+plus', 1.1],
     ['ctrl+KP_Add', 1.2],
@@ -45,10 +42,5 @@ test('Strg with + and the keypad keys zoom under a German keymap', async (t) => 
   const shown = {};
   for (const item of ['Vergrößern', 'Verkleinern', 'Originalgröße']) shown[item] = await accessibility.bus.menuItemAccelerator(item);
   assert.deepEqual(shown, { 'Vergrößern': '<Primary>equal', 'Verkleinern': '<Primary>minus', 'Originalgröße': '<Primary>0' });
-  for (const [keys, factor] of steps) {
-    await pressKeys(window, keys);
-    await app.waitFor(async () => Math.abs(originalWidth / (await viewportWidth()) - factor) < 0.001, {
-      message: `zoom ${factor} after ${keys}`,
-    });
-  }
+  await pressZoomSteps(app, window, steps);
 });

@@ -7,6 +7,7 @@ const { startApp, START_PAGE } = require('./lib/app');
 const { FixtureServer } = require('./lib/fixture-server');
 const { startWindowManager, waitForWindow, windowState } = require('./lib/window-manager');
 const { pressKeys } = require('./lib/keyboard');
+const { pressZoomSteps } = require('./lib/zoom');
 
 let windowManager;
 let server;
@@ -61,22 +62,13 @@ test('Alt+Left and Alt+Right go back and forward in the history', async () => {
 
 test('Ctrl+=, Ctrl+- and Ctrl+0 zoom the page in steps of a tenth from its original size', async () => {
   await app.session.navigate(server.url('/app'));
-  // Zoom shrinks the page's viewport in CSS pixels by its factor.
-  const viewportWidth = () => app.session.execute('return visualViewport.width');
-  const originalWidth = await viewportWidth();
-
   const steps = [
     ['ctrl+equal', 1.1],
     ['ctrl+0', 1.0],
     ['ctrl+minus', 0.9],
     ['ctrl+0', 1.0],
   ];
-  for (const [keys, factor] of steps) {
-    await pressKeys(mainWindow, keys);
-    await app.waitFor(async () => Math.abs(originalWidth / (await viewportWidth()) - factor) < 0.001, {
-      message: `zoom ${factor} after ${keys}`,
-    });
-  }
+  await pressZoomSteps(app, mainWindow, steps);
 });
 
 test('F11 turns full screen on, and off again', async () => {
