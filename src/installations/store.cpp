@@ -14,7 +14,8 @@ constexpr std::size_t largest_list_file = 1 << 20;
 Store::Store(std::optional<std::filesystem::path> path, State state)
     : path_(std::move(path)), state_(std::move(state)) {}
 
-Store::Store(Store&& other)
+// Not noexcept: it takes the other store's lock. A store is moved only before it is shared.
+Store::Store(Store&& other)  // NOLINT(performance-noexcept-move-constructor)
     : path_(std::move(other.path_)), state_(std::move(*other.state_.lock())) {}
 
 Store Store::load(std::optional<std::filesystem::path> data_folder) {

@@ -66,7 +66,7 @@ TEST(PermissionTable, GrantsExactlyTheDefaultCommandsInKeyOrder) {
   std::vector<std::string> expected;
   for (const auto& [group, commands] : granted_commands) {
     for (const auto& command : commands) {
-      expected.push_back("plugin:" + group + "|" + command);
+      expected.push_back(std::string("plugin:").append(group).append("|").append(command));
     }
   }
   std::ranges::sort(expected);

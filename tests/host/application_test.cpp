@@ -20,7 +20,8 @@ TEST(StateRegistry, HoldsOneValuePerTypeForTheLifeOfTheApplication) {
 
   ASSERT_NE(app.state<Counter>(), nullptr);
   EXPECT_EQ(app.state<Counter>()->value, 1);
-  const AppHandle copy = app;
+  // A copy is what is tested.
+  const AppHandle copy = app;  // NOLINT(performance-unnecessary-copy-initialization)
   EXPECT_EQ(copy.state<Counter>(), app.state<Counter>());
 }
 

@@ -12,7 +12,7 @@ namespace {
 // A packed table as the build makes it: each file one Brotli stream.
 class AssetsFixture : public ::testing::Test {
  protected:
-  void add(std::string path, std::string_view content) {
+  void add(const std::string& path, std::string_view content) {
     std::vector<std::uint8_t>& stream = streams_[path];
     stream.resize(BrotliEncoderMaxCompressedSize(content.size()) + 16);
     std::size_t size = stream.size();

@@ -18,7 +18,7 @@ class CouldRunTest : public ::testing::Test {
   std::filesystem::path write(const std::string& name, const std::string& content,
                               std::filesystem::perms perms = std::filesystem::perms::owner_read |
                                                              std::filesystem::perms::owner_write) {
-    const std::filesystem::path path = temp_.path() / name;
+    std::filesystem::path path = temp_.path() / name;
     std::ofstream(path, std::ios::binary) << content;
     std::filesystem::permissions(path, perms);
     return path;

@@ -35,11 +35,11 @@ TEST(Events, AListenerMayEmitAndUnlisten) {
   std::vector<std::string> heard;
   ListenerId once = 0;
   once = app.listen("ping", [&](const Event&) {
-    heard.push_back("ping");
+    heard.emplace_back("ping");
     app.unlisten(once);
     app.emit("pong", "null");
   });
-  app.listen("pong", [&](const Event&) { heard.push_back("pong"); });
+  app.listen("pong", [&](const Event&) { heard.emplace_back("pong"); });
 
   app.emit("ping", "null");
   app.emit("ping", "null");

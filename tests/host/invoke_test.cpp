@@ -28,7 +28,8 @@ class InvokeFixture : public ::testing::Test {
 TEST_F(InvokeFixture, OnlyTheFirstAnswerReachesThePage) {
   {
     Invoke invoke = call("app_info", nlohmann::json::object());
-    const Invoke copy = invoke;
+    // Copies are what is tested.
+    const Invoke copy = invoke;  // NOLINT(performance-unnecessary-copy-initialization)
     copy.resolve(R"({"platform":"windows"})");
     invoke.reject("too late");
     invoke.resolve("null");

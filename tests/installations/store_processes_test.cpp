@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -17,8 +17,6 @@
 #include "installations/installations.h"
 #include "installations_printer.h"
 #include "temp_folder.h"
-
-extern char** environ;
 
 namespace vqn_app_lib::installations {
 namespace {
@@ -62,13 +60,13 @@ class Client {
     ASSERT_EQ(::write(input_, text.data(), text.size()), static_cast<ssize_t>(text.size()));
   }
   // Waits for the answer to each command sent.
-  void expect(const std::string& answer) {
+  void expect(const std::string& answer) const {
     std::string line;
     char c = 0;
     while (::read(output_, &c, 1) == 1 && c != '\n') line += c;
     if (line != answer) throw std::runtime_error("client answered '" + line + "'");
   }
-  void run(const std::string& line) {
+  void run(const std::string& line) const {
     send(line);
     expect("ok");
   }

@@ -22,7 +22,8 @@ namespace vqn_app_lib::installations {
 struct StoreTestAccess {
   static void poison(Store& store) {
     try {
-      const auto state = store.state_.lock();
+      // Held while the holder fails: that is what poisons the lock.
+      const auto state = store.state_.lock();  // NOLINT(clang-analyzer-deadcode.DeadStores)
       throw std::runtime_error("holder failed");
     } catch (const std::runtime_error&) {
     }
@@ -224,8 +225,10 @@ TEST_F(StoreTest, WorksInMemoryWhenNothingCanBeWritten) {
 
 TEST_F(StoreTest, ConcurrentChangesLeaveTheFileWithTheLastData) {
   Store store = Store::load(folder_);
+  constexpr int thread_count = 4;
   std::vector<std::thread> threads;
-  for (int thread = 0; thread < 4; ++thread) {
+  threads.reserve(thread_count);
+  for (int thread = 0; thread < thread_count; ++thread) {
     threads.emplace_back([&store, thread] {
       for (int i = 0; i < 25; ++i) {
         store.remember("https://t" + std::to_string(thread) + "-" + std::to_string(i) + ".example");

@@ -37,6 +37,7 @@ LabelDirections directions_of(std::string_view label) {
   const auto length = static_cast<std::int32_t>(label.size());
   for (std::int32_t i = 0; i < length;) {
     UChar32 code_point = 0;
+    // NOLINTNEXTLINE(readability-simplify-subscript-expr): ICU's macro indexes the pointer it gets
     U8_NEXT(label.data(), i, length, code_point);
     const std::uint32_t direction = mask(u_charDirection(code_point));
     if (directions.all == 0) directions.first = direction;

@@ -54,9 +54,9 @@ std::string with_ascii_full_stops(std::string_view domain) {
   std::string output;
   output.reserve(domain.size());
   for (std::size_t i = 0; i < domain.size();) {
-    const auto stop = std::ranges::find_if(other_full_stops, [&](std::string_view full_stop) {
-      return domain.substr(i).starts_with(full_stop);
-    });
+    const auto* const stop = std::ranges::find_if(
+        other_full_stops,
+        [&](std::string_view full_stop) { return domain.substr(i).starts_with(full_stop); });
     if (stop != other_full_stops.end()) {
       output += '.';
       i += stop->size();

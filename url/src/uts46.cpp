@@ -58,6 +58,7 @@ std::string apply_current_mapping_table(std::string_view labels) {
   for (std::int32_t i = 0; i < length;) {
     const std::int32_t start = i;
     UChar32 code_point = 0;
+    // NOLINTNEXTLINE(readability-simplify-subscript-expr): ICU's macro indexes the pointer it gets
     U8_NEXT(labels.data(), i, length, code_point);
     const Remapping* remapping = find_remapping(code_point);
     if (remapping == nullptr) {
@@ -66,6 +67,7 @@ std::string apply_current_mapping_table(std::string_view labels) {
     } else if (remapping->mapped_first != ignored) {
       std::array<char, U8_MAX_LENGTH> encoded{};
       std::int32_t encoded_length = 0;
+      // NOLINTNEXTLINE(readability-simplify-subscript-expr): as above
       U8_APPEND_UNSAFE(encoded.data(), encoded_length,
                        remapping->mapped_first + (code_point - remapping->first));
       output.append(encoded.data(), static_cast<std::size_t>(encoded_length));

@@ -46,6 +46,7 @@ std::vector<std::string> command_line_arguments(GApplicationCommandLine* command
   gint count = 0;
   gchar** raw = g_application_command_line_get_arguments(command_line, &count);
   std::vector<std::string> arguments;
+  arguments.reserve(static_cast<std::size_t>(count));
   for (gint i = 0; i < count; ++i) arguments.push_back(valid_utf8(raw[i]));
   g_strfreev(raw);
   return arguments;

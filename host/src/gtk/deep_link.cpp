@@ -120,8 +120,9 @@ Status DeepLink::register_all() const {
   for (const std::string& scheme : *impl_->schemes) {
     const std::string type = "x-scheme-handler/" + scheme;
     if (!g_app_info_set_as_default_for_type(info, type.c_str(), &error)) {
-      status = detail::glib_failure(
-          "cannot make " + desktop_id + " the handler of " + scheme + ": links", error);
+      std::string what = "cannot make " + desktop_id;
+      what += " the handler of " + scheme + ": links";
+      status = detail::glib_failure(what, error);
       break;
     }
   }

@@ -3,6 +3,7 @@
 #include <gio/gio.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -41,10 +42,8 @@ bool runnable_type(const gchar* type) {
   if (g_content_type_can_be_executable(type) && !g_content_type_equals(type, "text/plain")) {
     return true;
   }
-  for (const char* runner : runner_types) {
-    if (g_content_type_is_a(type, runner)) return true;
-  }
-  return false;
+  return std::ranges::any_of(
+      runner_types, [type](const char* runner) { return g_content_type_is_a(type, runner); });
 }
 
 // The file's first bytes, enough for the content sniffing of shared-mime-info;
@@ -52,7 +51,7 @@ bool runnable_type(const gchar* type) {
 std::optional<std::string> head_of(const char* path) {
   std::unique_ptr<FILE, decltype(&std::fclose)> file(std::fopen(path, "rb"), &std::fclose);
   if (!file) return std::nullopt;
-  std::string data(16 * 1024, '\0');
+  std::string data(std::size_t{16} * 1024, '\0');
   data.resize(std::fread(data.data(), 1, data.size(), file.get()));
   if (std::ferror(file.get()) != 0) return std::nullopt;
   return data;

@@ -25,7 +25,7 @@ bool on_requested(const host::AppHandle& app, host::DownloadRequested& download)
 }
 
 void on_finished(const host::AppHandle& app, const host::DownloadFinished& download) {
-  const auto opener = app.state<host::Opener>();
+  auto* const opener = app.state<host::Opener>();
   finish_download(
       active_downloads(), download.id, download.success,
       [&](const std::filesystem::path& file) {

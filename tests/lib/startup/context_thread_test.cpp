@@ -19,7 +19,7 @@ TEST(ContextThread, RunsTheWorkOnAThreadWithAnEightMebibyteStackAndWaits) {
   });
   ASSERT_TRUE(status);
   EXPECT_FALSE(pthread_equal(worker, pthread_self()));
-  EXPECT_GE(stack_size, std::size_t{8 * 1024 * 1024});
+  EXPECT_GE(stack_size, std::size_t{8} * 1024 * 1024);
 }
 
 }  // namespace
