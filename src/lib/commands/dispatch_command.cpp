@@ -20,7 +20,7 @@ struct Command {
   Thread thread;
 };
 
-constexpr std::array kCommands{
+constexpr std::array known_commands{
     Command{"app_info", commands::app_info, Thread::main},
     Command{"installations", commands::installations, Thread::main},
     Command{"take_pending_link", commands::take_pending_link, Thread::main},
@@ -33,7 +33,7 @@ constexpr std::array kCommands{
 
 bool dispatch_command(host::Invoke& invoke) {
   const std::string_view name = invoke.command();
-  for (const Command& command : kCommands) {
+  for (const Command& command : known_commands) {
     if (command.name != name) continue;  // exact bytes, no folding of case or blanks
     if (command.thread == Thread::task) {
       invoke.app().spawn([call = invoke, handler = command.handler] { handler(call); });

@@ -10,7 +10,7 @@
 namespace vqn_app_lib {
 namespace {
 
-constexpr std::string_view kFallback = "vQN-Download";
+constexpr std::string_view fallback_name = "vQN-Download";
 
 TEST(ChooseDownloadName, ProposedNameElseLastUrlSegmentElseFallback) {
   const struct {
@@ -37,7 +37,7 @@ TEST(ChooseDownloadName, ProposedNameElseLastUrlSegmentElseFallback) {
       {"", "https://a.example/files/.", "vQN-Download"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(choose_download_name(c.proposed, parsed(c.url), kFallback), c.name)
+    EXPECT_EQ(choose_download_name(c.proposed, parsed(c.url), fallback_name), c.name)
         << c.proposed << c.url;
   }
 }
@@ -65,7 +65,7 @@ TEST(SafeFileName, KeepsTheNameVisibleAndInsideItsFolder) {
       {"notes.", "notes."},
       {"\x01.x", "_.x"},
   };
-  for (const auto& c : cases) EXPECT_EQ(safe_file_name(c.name, kFallback), c.safe) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(safe_file_name(c.name, fallback_name), c.safe) << c.name;
 }
 
 TEST(CandidateName, NumbersGoBetweenStemAndSuffix) {
