@@ -57,10 +57,14 @@ std::string exec_argument(std::string_view executable) {
   return escape_value(argument);
 }
 
+std::string scheme_handler_type(std::string_view scheme) {
+  return "x-scheme-handler/" + std::string(scheme);
+}
+
 std::string desktop_entry(std::string_view name, std::string_view executable,
                           const std::vector<std::string>& schemes) {
   std::string mime_types;
-  for (const std::string& scheme : schemes) mime_types += "x-scheme-handler/" + scheme + ";";
+  for (const std::string& scheme : schemes) mime_types += scheme_handler_type(scheme) + ";";
   // NoDisplay: the entry registers a link handler; it is no launcher of its own.
   return "[Desktop Entry]\n"
          "Type=Application\n"

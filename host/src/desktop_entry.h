@@ -31,6 +31,9 @@ ExecProgram exec_program(const std::filesystem::path& executable,
 // space or a reserved character, since some openers mishandle quotes.
 std::string exec_argument(std::string_view executable);
 
+// The content type under which the desktop names the handler of links of `scheme`.
+std::string scheme_handler_type(std::string_view scheme);
+
 std::string desktop_entry(std::string_view name, std::string_view executable,
                           const std::vector<std::string>& schemes);
 

@@ -118,7 +118,7 @@ Status DeepLink::register_all() const {
   }
   Status status;
   for (const std::string& scheme : *impl_->schemes) {
-    const std::string type = "x-scheme-handler/" + scheme;
+    const std::string type = detail::scheme_handler_type(scheme);
     if (!g_app_info_set_as_default_for_type(info, type.c_str(), &error)) {
       std::string what = "cannot make " + desktop_id;
       what += " the handler of " + scheme + ": links";

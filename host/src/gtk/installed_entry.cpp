@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "desktop_entry.h"
 #include "glib_glue.h"
 
 namespace host::detail {
@@ -24,7 +25,7 @@ bool starts(const std::filesystem::path& executable, GAppInfo* info) {
 bool handles(GAppInfo* info, const std::vector<std::string>& schemes) {
   const char* const* types = g_app_info_get_supported_types(info);
   return std::ranges::all_of(schemes, [&](const std::string& scheme) {
-    const std::string type = "x-scheme-handler/" + scheme;
+    const std::string type = scheme_handler_type(scheme);
     for (const char* const* t = types; t != nullptr && *t != nullptr; ++t) {
       if (type == *t) return true;
     }
