@@ -109,6 +109,11 @@ struct DownloadFinished {
 using DownloadEvent = std::variant<DownloadRequested, DownloadFinished>;
 using DownloadHook = std::function<bool(const WebView& webview, DownloadEvent& event)>;
 
+// The web process of the window's page ended by itself (a crash, the
+// system's out-of-memory killer, a kill from outside): the web view shows
+// nothing until something loads in it again.
+using PageEndedHook = std::function<void(const Window& window)>;
+
 // Builds a window on the main thread. The address may be a local page of the
 // embedded files ("app://localhost/index.html") or any web address.
 class WindowBuilder {
@@ -126,6 +131,7 @@ class WindowBuilder {
   WindowBuilder& min_inner_size(int width, int height);
   WindowBuilder& on_download(DownloadHook hook);
   WindowBuilder& on_new_window(NewWindowHook hook);
+  WindowBuilder& on_page_ended(PageEndedHook hook);
 
   // Creates and shows the window and starts loading its address.
   Result<Window> build();

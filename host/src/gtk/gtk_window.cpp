@@ -7,6 +7,7 @@
 
 #include "automation.h"
 #include "glib_glue.h"
+#include "page_process.h"
 #include "ui.h"
 
 namespace host::detail {
@@ -66,9 +67,12 @@ void GtkWindowEngine::post(std::function<void()> work) { post_to_main_loop(std::
 
 Status GtkWindowEngine::closed() const { return failed("the window " + label_ + " is closed"); }
 
+// The program's own loads go out once the page has answered, or has been
+// ended for not answering: a page's script never holds them up.
 Status GtkWindowEngine::navigate(const std::string& href) {
   if (view_ == nullptr) return closed();
-  webkit_web_view_load_uri(view_, href.c_str());
+  once_page_answers(shared_from_this(),
+                    [href](WebKitWebView* view) { webkit_web_view_load_uri(view, href.c_str()); });
   return {};
 }
 
@@ -81,7 +85,7 @@ Status GtkWindowEngine::eval(const std::string& script) {
 
 Status GtkWindowEngine::reload() {
   if (view_ == nullptr) return closed();
-  webkit_web_view_reload(view_);
+  once_page_answers(shared_from_this(), webkit_web_view_reload);
   return {};
 }
 

@@ -21,6 +21,7 @@ struct WindowHooks {
   PageLoadHook page_load;
   DownloadHook download;
   NewWindowHook new_window;
+  PageEndedHook page_ended;
 };
 
 class GtkWindowEngine : public WindowEngine, public std::enable_shared_from_this<GtkWindowEngine> {

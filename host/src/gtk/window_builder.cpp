@@ -5,6 +5,7 @@
 #include "gtk_window.h"
 #include "host/window.h"
 #include "navigation_wiring.h"
+#include "page_process.h"
 #include "ui.h"
 
 namespace host {
@@ -95,6 +96,7 @@ void wire_hooks(GtkWindowEngine& engine, const AppHandle& app, WebKitUserContent
   WebKitWebView* view = engine.view();
   std::weak_ptr<GtkWindowEngine> weak = engine.weak_from_this();
   wire_navigation(engine, scripts);
+  wire_page_process(engine);
   // Scripts may ask for windows on their own; the new-window hook decides.
   webkit_settings_set_javascript_can_open_windows_automatically(webkit_web_view_get_settings(view),
                                                                 TRUE);
@@ -165,6 +167,10 @@ WindowBuilder& WindowBuilder::on_download(DownloadHook hook) {
 }
 WindowBuilder& WindowBuilder::on_new_window(NewWindowHook hook) {
   settings_->hooks.new_window = std::move(hook);
+  return *this;
+}
+WindowBuilder& WindowBuilder::on_page_ended(PageEndedHook hook) {
+  settings_->hooks.page_ended = std::move(hook);
   return *this;
 }
 

@@ -16,6 +16,16 @@ void bring_to_front(const host::Window& window) {
   host::drop_failure(window.set_focus(), "the link is handled in the window as it is");
 }
 
+// Sent from a task, the navigation reaches the main loop after the hook or
+// handler that asked for it has returned.
+void load_start_page(const host::AppHandle& app, const host::Window& window,
+                     std::string_view link_text) {
+  app.spawn([main = window, address = start_page_address(link_text)] {
+    host::drop_failure(main.webview().navigate(address),
+                       "the link waits as pending for the next start page");
+  });
+}
+
 }  // namespace
 
 void handle_app_link(const host::AppHandle& app, const url::Url& link) {
@@ -26,14 +36,19 @@ void open_start_page(const host::AppHandle& app, std::string_view link_text) {
   store_pending_link(*app.state<PendingLink>(), std::string(link_text));
   const auto window = app.get_window(config::main_window_label);
   if (!window) return;
-  url::Url address = start_page_address(link_text);
   bring_to_front(*window);
-  // Sent from a task, the navigation reaches the main loop after the hook
-  // or handler that received the link has returned.
-  app.spawn([main = *window, address = std::move(address)] {
-    host::drop_failure(main.webview().navigate(address),
-                       "the link waits as pending for the next start page");
-  });
+  load_start_page(app, *window, link_text);
+}
+
+void handle_page_ended(const host::AppHandle& app, CrashRecovery& recovery,
+                       const host::Window& window) {
+  if (!recovery.recover_at(CrashRecovery::Clock::now())) {
+    host::log_debug("the page ended again at once: the window stays as it is");
+    return;
+  }
+  host::log_debug("the page ended: the start page shows the list");
+  // The list, not the standard installation: that may be the page that ended.
+  load_start_page(app, window, "switch");
 }
 
 void handle_deep_link_event(const host::AppHandle& app, const host::Event& event) {

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "host/app.h"
+#include "host/window.h"
+#include "lib/shell_rules/crash_recovery.h"
 #include "url/url.h"
 
 namespace vqn_app_lib {
@@ -19,6 +21,11 @@ void handle_app_link(const host::AppHandle& app, const url::Url& link);
 // front and, from a task, navigates it to the start page with the link text
 // as fragment.
 void open_start_page(const host::AppHandle& app, std::string_view link_text);
+
+// The page-ended hook of the window "main": shows the start page with the
+// list, so that the user can choose again, unless `recovery` holds back.
+void handle_page_ended(const host::AppHandle& app, CrashRecovery& recovery,
+                       const host::Window& window);
 
 // The listener of "deep-link://new-url".
 void handle_deep_link_event(const host::AppHandle& app, const host::Event& event);

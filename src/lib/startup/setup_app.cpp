@@ -1,5 +1,7 @@
 #include "lib/startup/setup_app.h"
 
+#include <memory>
+
 #include "config/main_window.h"
 #include "host/deep_link.h"
 #include "host/window.h"
@@ -34,6 +36,8 @@ host::Result<host::Window> build_main_window(const host::AppHandle& app, std::st
       .on_new_window([app](const url::Url& target, const host::NewWindowFeatures& features) {
         return handle_new_window(app, target, features);
       })
+      .on_page_ended([app, recovery = std::make_shared<CrashRecovery>()](
+                         const host::Window& window) { handle_page_ended(app, *recovery, window); })
       .build();
 }
 
