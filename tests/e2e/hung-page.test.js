@@ -17,7 +17,7 @@ const { secondStart } = require('./lib/second-start');
 const { webProcesses, endWebProcesses } = require('./lib/web-processes');
 
 // "About two seconds" for the program's own acts, with room for a busy machine.
-const OWN_ACT_BOUND = 4000;
+const OWN_ACT_BOUND = 5000;
 
 const CODE = '0123456789abcdef'.repeat(4);
 

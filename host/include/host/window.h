@@ -28,6 +28,9 @@ class WebView {
 
   const std::string& label() const { return label_; }
 
+  // The program's own load and reload go out once the page's web process has
+  // answered; one that does not answer within a second (a page stuck in a
+  // script) is ended first and the load goes to a fresh one.
   Status navigate(const url::Url& target) const;
   Status eval(std::string script) const;
   Status reload() const;

@@ -1,5 +1,7 @@
 #include "page_process.h"
 
+#include <utility>
+
 #include "glib_glue.h"
 
 namespace host::detail {
