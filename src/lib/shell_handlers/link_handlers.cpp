@@ -22,7 +22,7 @@ void load_start_page(const host::AppHandle& app, const host::Window& window,
                      std::string_view link_text) {
   app.spawn([main = window, address = start_page_address(link_text)] {
     host::drop_failure(main.webview().navigate(address),
-                       "the link waits as pending for the next start page");
+                       "the window stays as it is; a pending link waits for the next start page");
   });
 }
 
