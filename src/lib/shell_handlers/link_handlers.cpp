@@ -28,9 +28,8 @@ void open_start_page(const host::AppHandle& app, std::string_view link_text) {
   if (!window) return;
   url::Url address = start_page_address(link_text);
   bring_to_front(*window);
-  // Sent from a task, the navigation reaches the main loop after the hook
-  // or handler that received the link has returned.
-  app.spawn([main = *window, address = std::move(address)] {
+  // Not at once: the hook or handler that received the link returns first.
+  app.post_to_main_loop([main = *window, address = std::move(address)] {
     host::drop_failure(main.webview().navigate(address),
                        "the link waits as pending for the next start page");
   });
