@@ -1,6 +1,7 @@
 // Takes clicks on links that would open a new window (target "_blank", or
-// Ctrl/Shift held) from the page and hands their http, https, mailto and tel
-// addresses to the opener service.
+// Ctrl/Shift held) from the page and sends their http, https, mailto and tel
+// addresses as "plugin:opener|open_url", which the bridge refuses: the click
+// opens nothing.
 (() => {
   const openable = new Set(['http:', 'https:', 'mailto:', 'tel:']);
   document.addEventListener('click', (event) => {

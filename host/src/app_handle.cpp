@@ -54,8 +54,12 @@ void AppHandle::run_on_main_thread(std::function<void()> work) const {
   if (core_->on_main_thread()) {
     work();
   } else {
-    detail::post_to_main_loop(std::move(work));
+    post_to_main_loop(std::move(work));
   }
+}
+
+void AppHandle::post_to_main_loop(std::function<void()> work) const {
+  detail::post_to_main_loop(std::move(work));
 }
 
 }  // namespace host

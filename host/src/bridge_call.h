@@ -16,7 +16,7 @@
 
 namespace host::detail {
 
-// The six commands of the shell take a few short strings; nothing honest comes near this.
+// A bridge call's arguments are a few short strings; nothing honest comes near this.
 inline constexpr std::size_t max_bridge_arguments = std::size_t{1} << 20;
 
 struct BridgeRequest {

@@ -1,19 +1,21 @@
 'use strict';
 // The bridge refuses what the permission table does not grant: the shell's commands to an
 // installation's page, the services' commands to every page.
+const fs = require('node:fs');
+const path = require('node:path');
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { startApp, START_PAGE } = require('./lib/app');
 const { FixtureServer } = require('./lib/fixture-server');
 
-const SHELL_COMMANDS = [
-  ['app_info', {}],
-  ['installations', {}],
-  ['take_pending_link', {}],
-  ['remember_installation', { url: 'http://127.0.0.1:8123/app' }],
-  ['forget_installation', { url: 'http://127.0.0.1:8123/app' }],
-  ['set_standard_installation', { url: null }],
-];
+const COMMAND_TABLE = path.join(__dirname, '..', '..', 'src', 'lib', 'commands', 'dispatch_command.cpp');
+
+// Every command of the shell's table, so that a new one is refused here without being listed.
+function shellCommands() {
+  const names = [...fs.readFileSync(COMMAND_TABLE, 'utf8').matchAll(/\bCommand\{\s*"([^"]+)"/g)].map(([, name]) => name);
+  assert.ok(names.includes('installations'), `no command table found in ${COMMAND_TABLE}`);
+  return names;
+}
 
 test("an installation's page may call none of the shell's commands", async (t) => {
   const server = await FixtureServer.start();
@@ -25,8 +27,10 @@ test("an installation's page may call none of the shell's commands", async (t) =
 
   await app.session.navigate(server.url('/app'));
   await app.waitForPage(server.url('/app'));
-  for (const [command, args] of SHELL_COMMANDS) {
-    assert.deepEqual(await app.invoke(command, args), { error: `Command ${command} not allowed by ACL` }, command);
+  // The stored address as argument: a command that changes the list would show in the file.
+  for (const command of shellCommands()) {
+    assert.deepEqual(await app.invoke(command, { url: installations.list[0] }),
+      { error: `Command ${command} not allowed by ACL` }, command);
   }
 
   assert.equal(app.home.installationsText(), before);

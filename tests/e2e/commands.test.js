@@ -1,5 +1,5 @@
 'use strict';
-// The six native commands called from the start page, against the store file they keep.
+// The native commands called from the start page, against the store file they keep.
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { startApp } = require('./lib/app');

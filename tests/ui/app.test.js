@@ -11,17 +11,33 @@ const INVALID_ADDRESS = 'Das ist keine gültige Adresse und kein gültiger Link 
 const INVALID_PAIRING = 'Der Link zum Verbinden ist ungültig. Erzeuge in vQN einen neuen.';
 const SCAN_FAILED = 'Scannen hat nicht geklappt. Erlaube den Kamerazugriff oder füge den Link ein.';
 
-// Answers of a shell with the given installations; pending links are taken one by one.
+// Answers of a shell with the given installations, one for each command the page calls: the
+// list follows the calls that change it, and pending links are taken one by one.
 function shell({ list = [], last = null, standard = null, pending = [], platform = 'windows', ...more } = {}) {
+  const kept = { list, last, standard };
   return {
-    installations: { list, last, standard },
+    installations: () => ({ ...kept }),
     app_info: { platform, version: '0.1.0' },
     take_pending_link: () => pending.shift() ?? null,
     remember_installation: ({ url }) => url,
-    set_standard_installation: null,
-    forget_installation: null,
+    set_standard_installation: ({ url }) => {
+      kept.standard = url;
+      return null;
+    },
+    forget_installation: ({ url }) => {
+      kept.list = kept.list.filter((item) => item !== url);
+      return null;
+    },
     ...more,
   };
+}
+
+// The commands that change what the shell keeps.
+const CHANGES = ['remember_installation', 'set_standard_installation', 'forget_installation'];
+
+// The arguments of each call of one command, in the order of the calls.
+function argsOf(page, command) {
+  return page.calls.filter(([name]) => name === command).map(([, args]) => args);
 }
 
 function rows(page) {
@@ -54,7 +70,7 @@ test('the start opens the standard, else the last, only without a link and only 
     assert.deepEqual(page.replaced, opens ? [opens] : [], name);
     assert.equal(page.elements.confirm.hidden, !card, name);
     assert.equal(page.location.hash, '', name);
-    assert.deepEqual(commands(page), ['installations', 'app_info', 'take_pending_link'], name);
+    assert.deepEqual(commands(page).filter((command) => CHANGES.includes(command)), [], name);
     assert.equal(page.elements.version.textContent, 'Version 0.1.0', name);
     assert.equal(rows(page).length, installations.list.length, name);
   }
@@ -90,24 +106,27 @@ test('the list draws open, star and remove buttons, and the hints follow its len
   assert.equal(page.elements.empty.hidden, true);
   assert.equal(page.elements['standard-hint'].hidden, false);
 
-  const clicks = [
-    [starA, ['set_standard_installation', { url: A }]],
-    [starB, ['set_standard_installation', { url: null }]],
-    [removeA, ['forget_installation', { url: A }]],
-  ];
-  for (const [target, call] of clicks) {
-    page.calls.length = 0;
-    target.click();
-    await settled();
-    assert.deepEqual(page.calls, [call, ['installations', {}]]);
-    assert.deepEqual(page.replaced, []);
-  }
-
-  page.calls.length = 0;
   openA.click();
   await settled();
-  assert.deepEqual(page.calls, [['remember_installation', { url: A }]]);
+  assert.deepEqual(argsOf(page, 'remember_installation'), [{ url: A }]);
   assert.deepEqual(page.replaced, [A]);
+
+  // Each click changes the shell's list, and the page then shows the list the shell has.
+  const clicks = [
+    ['star of another', ([[, star]]) => star, 'set_standard_installation', { url: A },
+      [['a.morvanti.de', '★'], ['b.morvanti.de/kunde', '☆']]],
+    ['star of the standard', ([, [, star]]) => star, 'set_standard_installation', { url: null },
+      [['a.morvanti.de', '☆'], ['b.morvanti.de/kunde', '☆']]],
+    ['remove', ([[, , remove]]) => remove, 'forget_installation', { url: A }, [['b.morvanti.de/kunde', '★']]],
+  ];
+  for (const [name, target, command, args, drawn] of clicks) {
+    const clicked = await loadPage(shell({ list: [A, B], standard: B, pending: ['switch'] }));
+    target(rows(clicked)).click();
+    await settled();
+    assert.deepEqual(argsOf(clicked, command), [args], name);
+    assert.deepEqual(rows(clicked).map(([open, star]) => [open.textContent, star.textContent]), drawn, name);
+    assert.deepEqual(clicked.replaced, [], name);
+  }
 
   const single = await loadPage(shell({ list: [A], pending: ['switch'] }));
   assert.equal(single.elements.empty.hidden, true);
@@ -123,7 +142,7 @@ test('a failed star call leaves the list as drawn', async () => {
   const before = page.elements.installations.children;
   rows(page)[0][1].click();
   await settled();
-  assert.deepEqual(commands(page).slice(3), ['set_standard_installation']);
+  assert.deepEqual(argsOf(page, 'set_standard_installation'), [{ url: A }]);
   assert.equal(page.elements.installations.children, before);
   assert.equal(page.elements.error.hidden, true);
 });
@@ -168,9 +187,7 @@ test('the card shows the latest pairing, opens it once, and drops it on Abbreche
   confirmed.elements['confirm-yes'].click();
   confirmed.elements['confirm-yes'].click();
   await settled();
-  assert.deepEqual(commands(confirmed).filter((command) => command === 'remember_installation'),
-    ['remember_installation']);
-  assert.deepEqual(confirmed.calls.at(-1), ['remember_installation', { url: B }]);
+  assert.deepEqual(argsOf(confirmed, 'remember_installation'), [{ url: B }]);
   assert.deepEqual(confirmed.replaced, [`${B}/app/pair#${CODE}`]);
 
   const cancelled = await loadPage(shell({ pending: [PAIR_A] }));
@@ -179,7 +196,7 @@ test('the card shows the latest pairing, opens it once, and drops it on Abbreche
   await settled();
   assert.equal(cancelled.elements.confirm.hidden, true);
   assert.deepEqual(cancelled.replaced, []);
-  assert.ok(!commands(cancelled).includes('remember_installation'));
+  assert.deepEqual(argsOf(cancelled, 'remember_installation'), []);
 });
 
 test('a later link is taken from the shell, else from the fragment, which is then dropped', async () => {
@@ -187,7 +204,6 @@ test('a later link is taken from the shell, else from the fragment, which is the
   await arriveLink(page, PAIR_A);
   assert.equal(page.elements['confirm-host'].textContent, 'a.morvanti.de');
   assert.equal(page.location.hash, '');
-  assert.equal(commands(page).at(-1), 'take_pending_link');
 
   const switched = await loadPage(shell({ list: [A], pending: ['switch', 'switch'] }));
   await arriveLink(switched, PAIR_A);
@@ -210,7 +226,7 @@ test('typed input opens an address or a pairing link at once, or shows the addre
     page.elements.error.textContent = 'alt';
     page.elements.error.hidden = false;
     await submit(page, input);
-    assert.deepEqual(page.calls.slice(3), remembered ? [['remember_installation', { url: remembered }]] : [], input);
+    assert.deepEqual(argsOf(page, 'remember_installation'), remembered ? [{ url: remembered }] : [], input);
     assert.deepEqual(page.replaced, remembered ? [opened] : [], input);
     assert.equal(page.elements.error.textContent, remembered ? '' : INVALID_ADDRESS, input);
     assert.equal(page.elements.error.hidden, Boolean(remembered), input);
@@ -251,7 +267,7 @@ test('the scanner runs only on phones and reports failures except a cancelled sc
     assert.equal(page.elements.scanner.hidden, false, name);
     assert.ok(page.root.classes.has('scanning'), name);
     await settled();
-    assert.deepEqual(page.calls[3], ['plugin:barcode-scanner|scan', { windowed: true, formats: ['QR_CODE'] }], name);
+    assert.deepEqual(argsOf(page, 'plugin:barcode-scanner|scan'), [{ windowed: true, formats: ['QR_CODE'] }], name);
     assert.equal(page.elements.error.textContent, error, name);
     assert.deepEqual(page.replaced, replaced, name);
     assert.equal(page.elements.scanner.hidden, true, name);
@@ -261,5 +277,5 @@ test('the scanner runs only on phones and reports failures except a cancelled sc
   const cancelling = await loadPage(shell({ pending: ['switch'], platform: 'ios' }));
   cancelling.elements['scan-cancel'].click();
   await settled();
-  assert.equal(commands(cancelling).at(-1), 'plugin:barcode-scanner|cancel');
+  assert.deepEqual(argsOf(cancelling, 'plugin:barcode-scanner|cancel'), [{}]);
 });

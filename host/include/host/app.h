@@ -83,6 +83,9 @@ class AppHandle {
   void spawn(std::function<void()> work) const;
   // Runs work on the main loop: at once when called there, else posted.
   void run_on_main_thread(std::function<void()> work) const;
+  // Runs work on a later turn of the main loop, even when called there: after
+  // the hook or handler that is running now has returned.
+  void post_to_main_loop(std::function<void()> work) const;
 
   // Asks the main loop to end; the process then ends with exit code 0.
   void exit() const;

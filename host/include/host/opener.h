@@ -1,7 +1,9 @@
 // Opens addresses and files with the system's default handler. With its
 // link-click script on, clicks on links that would open a new window
-// (target "_blank", or Ctrl/Shift held) are taken from the page and handed
-// to the command "plugin:opener|open_url", which the permission table decides.
+// (target "_blank", or Ctrl/Shift held) are taken from the page and sent as
+// the command "plugin:opener|open_url", which the bridge always refuses: such
+// a click opens nothing. Addresses and files reach the system only through
+// the program's own calls of open_url and open_path.
 #pragma once
 
 #include <optional>

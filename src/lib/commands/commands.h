@@ -1,4 +1,4 @@
-// The six commands of the start page. Each answers or rejects its call;
+// The commands of the start page. Each answers or rejects its call;
 // an argument it cannot obtain rejects the call before anything runs.
 #pragma once
 

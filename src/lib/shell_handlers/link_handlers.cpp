@@ -16,11 +16,10 @@ void bring_to_front(const host::Window& window) {
   host::drop_failure(window.set_focus(), "the link is handled in the window as it is");
 }
 
-// Sent from a task, the navigation reaches the main loop after the hook or
-// handler that asked for it has returned.
+// Not at once: the hook or handler that asked for it returns first.
 void load_start_page(const host::AppHandle& app, const host::Window& window,
                      std::string_view link_text) {
-  app.spawn([main = window, address = start_page_address(link_text)] {
+  app.post_to_main_loop([main = window, address = start_page_address(link_text)] {
     host::drop_failure(main.webview().navigate(address),
                        "the window stays as it is; a pending link waits for the next start page");
   });

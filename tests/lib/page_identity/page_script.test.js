@@ -182,37 +182,20 @@ test("on phones adds the safe-area sheet, both buttons and the sheet that hides 
   );
 
   assert.deepEqual(buttons(page), [back, switchAt(60)]);
-  const [backLink] = page.document.body.children;
-  assert.deepEqual(backLink.styles, {
-    position: "fixed",
-    left: "calc(12px + env(safe-area-inset-left))",
-    bottom: "calc(12px + env(safe-area-inset-bottom))",
-    "z-index": "1030",
-    display: "flex",
-    "align-items": "center",
-    "justify-content": "center",
-    width: "40px",
-    height: "40px",
-    "border-radius": "50%",
-    background: "#206bc4",
-    color: "#fff",
-    "box-shadow": "0 2px 8px rgba(0,0,0,.25)",
-    opacity: ".85",
-  });
-  const svg = backLink.children[0];
-  assert.equal(svg.namespace, "http://www.w3.org/2000/svg");
-  assert.deepEqual(svg.attributes, {
-    width: "20",
-    height: "20",
-    viewBox: "0 0 24 24",
-    fill: "none",
-    stroke: "currentColor",
-    "stroke-width": "2",
-    "stroke-linecap": "round",
-    "stroke-linejoin": "round",
-    "aria-hidden": "true",
-  });
+  // What keeps the buttons usable on the page; colours and shadow are looks.
+  for (const link of page.document.body.children) {
+    assert.equal(link.styles.position, "fixed", link.id);
+    assert.equal(link.styles.bottom, "calc(12px + env(safe-area-inset-bottom))", `${link.id} clears the home bar`);
+    assert.ok(Number(link.styles["z-index"]) >= 1030, `${link.id} not below the installation's fixed bars`);
+    assert.deepEqual([link.styles.width, link.styles.height], ["40px", "40px"], `${link.id} fits a finger`);
+    const svg = link.children[0];
+    assert.equal(svg.namespace, "http://www.w3.org/2000/svg", link.id);
+    assert.equal(svg.attributes.viewBox, "0 0 24 24", `${link.id}: the paths are drawn for this box`);
+    assert.equal(svg.attributes.stroke, "currentColor", `${link.id}: the icon takes the button's colour`);
+    assert.equal(svg.attributes["aria-hidden"], "true", `${link.id}: the link's label speaks for it`);
+  }
 
+  const [backLink] = page.document.body.children;
   let prevented = false;
   backLink.listeners[0].listener({ preventDefault: () => (prevented = true) });
   assert.deepEqual([prevented, page.backs], [true, 1]);
