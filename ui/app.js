@@ -101,18 +101,48 @@ function render({ list, standard }) {
   element('standard-hint').hidden = list.length < 2;
 }
 
-// The card takes the focus itself, not "Verbinden": a pairing is a deliberate act, and the
-// user's next Enter may be meant for something else. For the same reason a key that went
+// A pairing must be the user's deliberate act. The card takes the focus itself, not "Verbinden":
+// the user's next Enter may be meant for something else. For the same reason a key that went
 // down before the card appeared (its repeats and its release arrive later) never presses
-// "Verbinden": only a fresh press on the button counts.
+// "Verbinden": only a fresh press on the button counts. And a page can bring the card up under
+// the pointer in the middle of a double click: for a moment after a pairing appears the card's
+// buttons take no click, and a click counts only when its press began on the button after that.
+const POINTER_PAUSE_MS = 500;
 let pressedOnConfirm = null;
+let pointerPause = null;
+// Where the pointer last went down once the card took clicks; null during the pause.
+let pointerPressedOn = null;
 
 function confirmPairing(paired) {
   shownPairing = paired;
   pressedOnConfirm = null;
+  pausePointer();
   element('confirm-host').textContent = label(paired.url);
   element('confirm').hidden = false;
   element('confirm-title').focus();
+}
+
+// The card looks waiting while it takes no click.
+function pausePointer() {
+  const card = element('confirm');
+  pointerPressedOn = null;
+  card.classList.add('waiting');
+  clearTimeout(pointerPause);
+  pointerPause = setTimeout(() => {
+    pointerPause = null;
+    card.classList.remove('waiting');
+  }, POINTER_PAUSE_MS);
+}
+
+// A click with no pointer (detail 0: Enter, Space, assistive technology) has passed the key guard.
+function deliberate(event, button) {
+  return event.detail === 0 || pointerPressedOn === button;
+}
+
+function guardConfirmPointer() {
+  document.addEventListener('pointerdown', (event) => {
+    pointerPressedOn = pointerPause === null ? event.target : null;
+  }, true);
 }
 
 // Enter presses a button when it goes down, Space when it comes up.
@@ -134,13 +164,17 @@ function guardConfirmKeys() {
 
 function setUpConfirmation() {
   guardConfirmKeys();
-  on(element('confirm-yes'), 'click', async () => {
+  guardConfirmPointer();
+  const yes = element('confirm-yes');
+  const no = element('confirm-no');
+  on(yes, 'click', async (event) => {
     const paired = shownPairing;
-    if (paired === null) return;
+    if (paired === null || !deliberate(event, yes)) return;
     shownPairing = null;
     await open(paired.url, pairingTarget(paired));
   });
-  element('confirm-no').addEventListener('click', () => {
+  no.addEventListener('click', (event) => {
+    if (!deliberate(event, no)) return;
     shownPairing = null;
     element('confirm').hidden = true;
   });

@@ -8,7 +8,7 @@ const os = require('node:os');
 const path = require('node:path');
 const { startApp } = require('./lib/app');
 const { IDENTIFIER } = require('./lib/hermetic');
-const { confirmationCard } = require('./lib/start-page');
+const { confirmationCard, clickCardButton } = require('./lib/start-page');
 const { tool } = require('./lib/tool');
 
 const CODE = '0123456789abcdef'.repeat(4);
@@ -31,7 +31,7 @@ function programCopy(t, folderName, programName) {
 async function openThrough(app, opener) {
   await tool(opener[0], [...opener.slice(1), LINK], { env: app.home.env(opener.env) });
   assert.equal(await app.waitFor(() => confirmationCard(app), { timeout: 10_000, message: `the card opened by ${opener[0]}` }), 'pair.example/tenant');
-  await (await app.session.findElement('#confirm-no')).click();
+  await clickCardButton(app, 'no');
   await app.waitFor(async () => (await confirmationCard(app)) === null, { timeout: 5000, message: 'the card closed' });
 }
 

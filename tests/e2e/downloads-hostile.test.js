@@ -1,6 +1,6 @@
 'use strict';
-// Downloads a hostile site starts by itself: no hidden files, nothing the system could run handed
-// to the default handler, and two downloads of one address each keep their own file.
+// Downloads a hostile site starts by itself: no hidden files, nothing but documents, images and
+// media handed to the default handler, and two downloads of one address each keep their own file.
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
@@ -23,15 +23,17 @@ after(async () => {
   await server?.close();
 });
 
+// Serves `body`, each character one byte, as an attachment.
 function attachment(disposition, body) {
+  const bytes = Buffer.from(body, 'latin1');
   return (req, res) => {
     res.writeHead(200, {
       'content-type': 'application/octet-stream',
-      'content-length': Buffer.byteLength(body),
+      'content-length': bytes.length,
       'content-disposition': disposition,
       'cache-control': 'no-store',
     });
-    res.end(body);
+    res.end(bytes);
   };
 }
 
@@ -54,7 +56,7 @@ function inDownloads(name) {
 
 function readDownload(name) {
   try {
-    return fs.readFileSync(inDownloads(name), 'utf8');
+    return fs.readFileSync(inDownloads(name), 'latin1');
   } catch {
     return null;
   }
@@ -95,26 +97,43 @@ test('names that would hide the file lose their dots and blanks', async () => {
   assert.equal(fs.existsSync(path.join(app.home.home, '.bash_profile')), false);
 });
 
-test('a file the system could run stays in Downloads and is handed to nothing', async () => {
+test('only a file that is only viewed is handed on: packages, programs, archives and pages stay in Downloads', async () => {
   const known = app.opened().length;
+  const zip = 'PK\x03\x04\x14\x00\x08\x00';
   // [name served, body]: each saved under its name and never opened.
   const cases = [
+    ['update.deb', '!<arch>\ndebian-binary   2.0\n'],
+    ['pkg.rpm', '\xED\xAB\xEE\xDB\x03\x00\x00\x00'],
+    ['app.flatpakref', '[Flatpak Ref]\nName=org.example.App\nUrl=https://a.example/repo\n'],
+    ['app.apk', `${zip}AndroidManifest.xml`],
+    ['bundle.zip', `${zip}setup.sh`],
+    ['page.html', '<!doctype html><script>fetch("https://a.example/")</script>'],
+    ['logo.svg', '<svg xmlns="http://www.w3.org/2000/svg"><script>alert(1)</script></svg>'],
     ['start.desktop', '[Desktop Entry]\nType=Application\nName=Start\nExec=sh -c "touch $HOME/ran"\n'],
     ['install.sh', '#!/bin/sh\ntouch "$HOME/ran"\n'],
     ['install', '#!/bin/sh\ntouch "$HOME/ran"\n'],
     ['setup.exe', `MZ\x90\x00\x03\x00\x00\x00${'\x00'.repeat(56)}PE\x00\x00`],
-    ['tool.jar', 'PK\x03\x04\x14\x00\x08\x00\x08\x00META-INF/MANIFEST.MF'],
+    ['tool.jar', `${zip}META-INF/MANIFEST.MF`],
   ];
   for (const [name, body] of cases) {
     server.route(`/programs/${name}`, attachment(`attachment; filename="${name}"`, body));
     await follow(server.url(`/programs/${name}`));
     await waitForSaved(name, body);
   }
-  // A document after them, started by the page's script without the user, is still opened: its
-  // hand-off shows that the ones before it were decided and given to nobody.
-  server.route('/programs/readme.txt', attachment('attachment; filename="readme.txt"', 'read me\n'));
-  await follow(server.url('/programs/readme.txt'), 'location.assign');
-  assert.deepEqual(await waitForOpened(known, 1, 'readme.txt'), [inDownloads('readme.txt')]);
+  // Documents and an image after them, started by the page's script without the user, are still
+  // opened, in order: their hand-offs show that the ones before them were decided and given to
+  // nobody.
+  const viewed = [
+    ['readme.txt', 'read me\n'],
+    ['report.pdf', '%PDF-1.4\n%\xE2\xE3\xCF\xD3\n'],
+    ['photo.png', '\x89PNG\r\n\x1A\n\x00\x00\x00\x0DIHDR'],
+  ];
+  for (const [name, body] of viewed) {
+    server.route(`/documents/${name}`, attachment(`attachment; filename="${name}"`, body));
+    await follow(server.url(`/documents/${name}`), 'location.assign');
+    await waitForSaved(name, body);
+  }
+  assert.deepEqual(await waitForOpened(known, viewed.length, 'the documents'), viewed.map(([name]) => inDownloads(name)));
   assert.equal(fs.existsSync(path.join(app.home.home, 'ran')), false);
 });
 

@@ -5,7 +5,7 @@ const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { startApp } = require('./lib/app');
 const { FixtureServer } = require('./lib/fixture-server');
-const { startPageView } = require('./lib/start-page');
+const { startPageView, clickCardButton } = require('./lib/start-page');
 
 const CODE = '0123456789abcdef'.repeat(4);
 
@@ -30,7 +30,7 @@ test('a pairing link at launch shows the card instead of the standard installati
   assert.deepEqual(view, { url: 'app://localhost/index.html', card: `127.0.0.1:${target.port}`, error: null, list: [`127.0.0.1:${standard.port}/app`] });
   assert.deepEqual(standard.requestsFor('/app'), [], 'the standard installation must not open while a link waits');
 
-  await (await app.session.findElement('#confirm-yes')).click();
+  await clickCardButton(app, 'yes');
   await app.waitForPage(target.url('/app/pair'));
   assert.equal(await (await app.session.findElement('#fragment')).text(), `#${CODE}`);
   assert.deepEqual(app.readInstallations(), {

@@ -6,7 +6,7 @@ const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const { startApp, START_PAGE } = require('./lib/app');
 const { secondStart } = require('./lib/second-start');
-const { confirmationCard } = require('./lib/start-page');
+const { confirmationCard, clickCardButton } = require('./lib/start-page');
 
 const CODE = '0123456789abcdef'.repeat(4);
 // The longest argument Linux passes to a program (MAX_ARG_STRLEN, with its terminating NUL).
@@ -28,7 +28,7 @@ after(() => app?.close());
 // Waits for the card of `host`, then puts it away for the next road.
 async function expectCard(host) {
   assert.equal(await app.waitFor(() => confirmationCard(app), { timeout: 5000, message: 'the confirmation card' }), host);
-  await (await app.session.findElement('#confirm-no')).click();
+  await clickCardButton(app, 'no');
 }
 
 async function expectUntouched() {

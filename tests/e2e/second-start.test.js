@@ -7,7 +7,7 @@ const assert = require('node:assert/strict');
 const { startApp, START_PAGE } = require('./lib/app');
 const { HermeticHome } = require('./lib/hermetic');
 const { secondStart, fileTree } = require('./lib/second-start');
-const { confirmationCard } = require('./lib/start-page');
+const { confirmationCard, clickCardButton } = require('./lib/start-page');
 const { startWindowManager, waitForWindow, showOtherWindow, inFront, minimize } = require('./lib/window-manager');
 
 const PAIRING_CODE = '0123456789abcdef'.repeat(4);
@@ -60,7 +60,7 @@ test('a pairing link shows the confirmation card of the running instance; the se
 
     assert.equal(await app.waitFor(() => confirmationCard(app), { timeout: 5000, message: 'the confirmation card' }), 'pair.example/tenant');
     await waitInFront();
-    await (await app.session.findElement('#confirm-no')).click();
+    await clickCardButton(app, 'no');
   }));
 
 const WITHOUT_LINK = [

@@ -6,7 +6,7 @@ const assert = require('node:assert/strict');
 const { startApp, START_PAGE } = require('./lib/app');
 const { FixtureServer } = require('./lib/fixture-server');
 const { startWithStandard } = require('./lib/installation-fixture');
-const { StartPage, TEXT } = require('./lib/start-page');
+const { StartPage, TEXT, clickCardButton } = require('./lib/start-page');
 
 const CODE = '0123456789abcdef'.repeat(4);
 const OTHER_CODE = 'fedcba9876543210'.repeat(4);
@@ -64,7 +64,7 @@ test('a pairing link waits for "Verbinden", which opens the latest one and store
   assert.equal(state.url, START_PAGE);
   assert.equal(server.requests.length, requests, 'nothing opens before "Verbinden"');
 
-  await (await app.session.findElement('#confirm-yes')).click();
+  await clickCardButton(app, 'yes');
   await app.waitForPage(server.url('/app/pair'));
   assert.equal(await app.session.execute('return document.getElementById("fragment").textContent'), `#${CODE}`);
   assert.deepEqual(server.requests.slice(requests).map((r) => [r.path, r.query]), [['/app/pair', {}]]);
@@ -80,7 +80,7 @@ test('"Abbrechen" drops the pairing: it opens neither then nor later', async (t)
 
   await startPage.load(pairLink(server.origin, CODE));
   assert.equal((await startPage.state()).confirm, `App mit 127.0.0.1:${server.port} verbinden?`);
-  await (await app.session.findElement('#confirm-no')).click();
+  await clickCardButton(app, 'no');
   const state = await startPage.waitForState((s) => s.confirm === null, 'the card to close');
   assert.equal(state.error, null);
 

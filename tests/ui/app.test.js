@@ -180,6 +180,44 @@ test('only a fresh press on "Verbinden" may confirm: a key held since before the
   assert.equal(send(key('keyup', ' ')), true);
 });
 
+test('a pointer confirms nothing for a moment after a pairing appears, nor with a press from before it', async (t) => {
+  t.mock.timers.enable({ apis: ['setTimeout'] });
+  const PAIRED_A = [`${A}/app/pair#${CODE}`];
+  const PAIRED_B = [`${B}/app/pair#${CODE}`];
+  // [what the user does, the steps, what opens, whether the card still shows]
+  const cases = [
+    ['click in the pause', ['click yes'], [], true],
+    ['press in the pause, let up after it', ['press yes', 'wait', 'release yes'], [], true],
+    ['click after the pause', ['wait', 'click yes'], PAIRED_A, true],
+    ['press, then another pairing appears', ['wait', 'press yes', 'link B', 'wait', 'release yes'], [], true],
+    ['click just after another pairing appears', ['wait', 'link B', 'click yes'], [], true],
+    ['click after its pause', ['wait', 'link B', 'wait', 'click yes'], PAIRED_B, true],
+    ['Abbrechen in the pause', ['click no'], [], true],
+    ['Abbrechen after the pause', ['wait', 'click no'], [], false],
+  ];
+  for (const [name, steps, opened, shown] of cases) {
+    const page = await loadPage(shell({ pending: [PAIR_A, PAIR_B] }));
+    const card = page.elements.confirm;
+    const buttons = { yes: page.elements['confirm-yes'], no: page.elements['confirm-no'] };
+    for (const step of steps) {
+      const [action, target] = step.split(' ');
+      if (action === 'wait') {
+        assert.ok(card.classList.contains('waiting'), `${name}: the card looks waiting`);
+        t.mock.timers.tick(500);
+        assert.ok(!card.classList.contains('waiting'), `${name}: the card takes clicks`);
+      } else if (action === 'link') {
+        await arriveLink(page, 'pair?ignored');
+      } else {
+        if (action !== 'release') buttons[target].press();
+        if (action !== 'press') buttons[target].release();
+      }
+      await settled();
+    }
+    assert.deepEqual(page.replaced, opened, name);
+    assert.equal(card.hidden, !shown, name);
+  }
+});
+
 test('the card shows the latest pairing, opens it once, and drops it on Abbrechen', async () => {
   const confirmed = await loadPage(shell({ pending: [PAIR_A, PAIR_B] }));
   await arriveLink(confirmed, 'pair?ignored');

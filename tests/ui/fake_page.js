@@ -17,7 +17,11 @@ class FakeElement {
     this.children = [];
     this.attributes = new Map();
     this.classes = new Set();
-    this.classList = { add: (name) => this.classes.add(name), remove: (name) => this.classes.delete(name) };
+    this.classList = {
+      add: (name) => this.classes.add(name),
+      remove: (name) => this.classes.delete(name),
+      contains: (name) => this.classes.has(name),
+    };
     this.listeners = [];
   }
 
@@ -27,7 +31,11 @@ class FakeElement {
   dispatch(type, event = {}) {
     for (const { listener } of this.listeners.filter((entry) => entry.type === type)) listener(event);
   }
-  click() { this.dispatch('click'); }
+  // A click with no pointer, as Enter or Space gives it.
+  click() { this.dispatch('click', { detail: 0 }); }
+  // The pointer goes down on the element and comes up again there.
+  press() { this.page.document.dispatch('pointerdown', { target: this }); }
+  release() { this.dispatch('click', { detail: 1 }); }
   focus() {
     const before = this.page.focused;
     this.page.focused = this;

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/file_kind.h"
 #include "host/result.h"
 #include "host/service.h"
 
@@ -35,6 +36,10 @@ class Opener : public Service {
   // The same for the local file of a file: address, found as the default
   // handler would find it.
   bool could_run_file_url(std::string_view address) const;
+
+  // What the desktop knows of the file at `path`, by GIO's guesses; none
+  // when it is missing or cannot be read.
+  std::optional<FileKind> file_kind(std::string_view path) const;
 
  private:
   bool link_click_script_;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "embedded_scripts.h"
 #include "glib_glue.h"
@@ -57,11 +58,32 @@ std::optional<std::string> head_of(const char* path) {
   return data;
 }
 
-bool runnable_by_name_and_data(const char* name, const std::string& data) {
-  GText type = own(g_content_type_guess(name, reinterpret_cast<const guchar*>(data.data()),
-                                        data.size(), nullptr));
-  return runnable_type(type.get());
+GText guess_by_name_and_data(const char* name, const std::string& data) {
+  return own(g_content_type_guess(name, reinterpret_cast<const guchar*>(data.data()), data.size(),
+                                  nullptr));
 }
+
+bool runnable_by_name_and_data(const char* name, const std::string& data) {
+  return runnable_type(guess_by_name_and_data(name, data).get());
+}
+
+void add_type(std::vector<ContentType>& types, const GText& type) {
+  const bool known = std::ranges::any_of(
+      types, [&](const ContentType& other) { return other.name == type.get(); });
+  if (!known) types.push_back({type.get(), g_content_type_can_be_executable(type.get()) != FALSE});
+}
+
+// The guesses for one name: with the data, and by the name alone unless GIO
+// knows no type for such a name.
+void add_guesses(std::vector<ContentType>& types, const char* name, const std::string& data) {
+  add_type(types, guess_by_name_and_data(name, data));
+  GText by_name = own(g_content_type_guess(name, nullptr, 0, nullptr));
+  if (g_content_type_is_unknown(by_name.get()) == FALSE) add_type(types, by_name);
+}
+
+using RealPath = std::unique_ptr<char, decltype(&std::free)>;
+
+RealPath real_path(const char* path) { return {realpath(path, nullptr), &std::free}; }
 
 }  // namespace
 
@@ -94,8 +116,7 @@ bool Opener::could_run_path(std::string_view path) const {
   const std::optional<std::string> data = head_of(name.c_str());
   if (!data) return true;
   // A link is judged by its own name and by the name of the file it leads to.
-  const std::unique_ptr<char, decltype(&std::free)> real(realpath(name.c_str(), nullptr),
-                                                         &std::free);
+  const RealPath real = real_path(name.c_str());
   return real == nullptr || runnable_by_name_and_data(name.c_str(), *data) ||
          runnable_by_name_and_data(real.get(), *data);
 }
@@ -105,6 +126,22 @@ bool Opener::could_run_file_url(std::string_view address) const {
       detail::GRef<GFile>::adopt(g_file_new_for_uri(std::string(address).c_str()));
   GText path = own(g_file_get_path(file.get()));
   return path == nullptr || could_run_path(path.get());
+}
+
+std::optional<FileKind> Opener::file_kind(std::string_view path) const {
+  const std::string name(path);
+  struct stat info {};
+  if (stat(name.c_str(), &info) != 0) return std::nullopt;
+  FileKind kind{.regular = S_ISREG(info.st_mode),
+                .executable_bit = (info.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0,
+                .types = {}};
+  if (!kind.regular) return kind;
+  const std::optional<std::string> data = head_of(name.c_str());
+  const RealPath real = real_path(name.c_str());
+  if (!data || real == nullptr) return std::nullopt;
+  add_guesses(kind.types, name.c_str(), *data);
+  add_guesses(kind.types, real.get(), *data);
+  return kind;
 }
 
 }  // namespace host

@@ -32,7 +32,7 @@ void on_finished(const host::AppHandle& app, const host::DownloadFinished& downl
         host::drop_failure(opener->open_path(file.native()),
                            "the download is saved; only opening it failed");
       },
-      [&](const std::filesystem::path& file) { return opener->could_run_path(file.native()); });
+      [&](const std::filesystem::path& file) { return opener->file_kind(file.native()); });
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The download hook of the main window: every download goes to the
-// Downloads folder under a free name, and opens once it completed unless the
-// system could run it.
+// Downloads folder under a free name, and opens once it completed when it is
+// a file that is only viewed.
 #pragma once
 
 #include "host/app.h"

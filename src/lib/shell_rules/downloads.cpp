@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "lib/shell_rules/download_name.h"
+#include "lib/shell_rules/viewable_file.h"
 
 namespace vqn_app_lib {
 
@@ -53,9 +54,9 @@ std::optional<std::filesystem::path> place_download(
 }
 
 void finish_download(ActiveDownloads& downloads, host::DownloadId id, bool success,
-                     const FileAction& open, const FileTest& could_run) {
+                     const FileAction& open, const FileExamination& examine) {
   const auto destination = forget_download(downloads, id);
-  if (destination && success && !could_run(*destination)) open(*destination);
+  if (destination && success && only_viewed(examine(*destination))) open(*destination);
 }
 
 }  // namespace vqn_app_lib

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/download_id.h"
+#include "host/file_kind.h"
 #include "host/poison_mutex.h"
 #include "lib/shell_rules/free_download_path.h"
 #include "url/url.h"
@@ -51,13 +52,13 @@ std::optional<std::filesystem::path> place_download(
     const NameTaken& taken);
 
 using FileAction = std::function<void(const std::filesystem::path&)>;
-using FileTest = std::function<bool(const std::filesystem::path&)>;
+using FileExamination = std::function<std::optional<host::FileKind>(const std::filesystem::path&)>;
 
 // Forgets the download's record and, when it completed, opens the file chosen
-// for it, unless the system could run that file as a program: such a file
-// stays in the Downloads folder, handed to nothing. The path the web view
-// reports is not used.
+// for it if it is only viewed (only_viewed, judged on what `examine` finds);
+// any other file stays in the Downloads folder, handed to nothing. The path
+// the web view reports is not used.
 void finish_download(ActiveDownloads& downloads, host::DownloadId id, bool success,
-                     const FileAction& open, const FileTest& could_run);
+                     const FileAction& open, const FileExamination& examine);
 
 }  // namespace vqn_app_lib

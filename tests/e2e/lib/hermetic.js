@@ -8,8 +8,8 @@ const path = require('node:path');
 const IDENTIFIER = 'de.morvanti.vqn';
 const OPENER_DESKTOP_ID = 'vqn-test-opener.desktop';
 // What the fake handler claims: the schemes and file types the program may hand to the system,
-// and those it must never hand on (the program's own schemes, programs and launchers), so that a
-// hand-off of them would show in the log.
+// and those it must never hand on (the program's own schemes, programs, launchers, packages,
+// archives and SVG), so that a hand-off of them would show in the log.
 const OPENER_TYPES = [
   'x-scheme-handler/app',
   'x-scheme-handler/ipc',
@@ -17,6 +17,12 @@ const OPENER_TYPES = [
   'application/x-shellscript',
   'application/x-ms-dos-executable',
   'application/x-java-archive',
+  'application/vnd.debian.binary-package',
+  'application/x-rpm',
+  'application/vnd.flatpak.ref',
+  'application/vnd.android.package-archive',
+  'application/zip',
+  'image/svg+xml',
   'x-scheme-handler/mailto',
   'x-scheme-handler/tel',
   'x-scheme-handler/http',

@@ -74,6 +74,19 @@ async function confirmationCard(app) {
   return (await snapshot(app)).card;
 }
 
+// Whether the card shows and its buttons take clicks: for a moment after a pairing appears they
+// take none.
+function cardTakesClicks(app) {
+  return app.session.execute(`const card = document.getElementById('confirm');
+    return !card.hidden && !card.classList.contains('waiting');`);
+}
+
+// Clicks "Verbinden" ('yes') or "Abbrechen" ('no') on the card once it takes clicks.
+async function clickCardButton(app, button) {
+  await app.waitFor(() => cardTakesClicks(app), { message: 'the card to take clicks' });
+  await (await app.session.findElement(`#confirm-${button}`)).click();
+}
+
 class StartPage {
   constructor(app) {
     this.app = app;
@@ -154,4 +167,4 @@ class StartPage {
   }
 }
 
-module.exports = { StartPage, TEXT, startPageView, confirmationCard };
+module.exports = { StartPage, TEXT, startPageView, confirmationCard, cardTakesClicks, clickCardButton };

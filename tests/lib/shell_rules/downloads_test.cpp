@@ -32,13 +32,17 @@ class DownloadsTest : public ::testing::Test {
         downloads_, id, success,
         [this](const std::filesystem::path& file) { opened_.push_back(file); },
         [this](const std::filesystem::path& file) {
-          return std::find(runnable_.begin(), runnable_.end(), file) != runnable_.end();
+          const bool package =
+              std::find(packages_.begin(), packages_.end(), file) != packages_.end();
+          return host::FileKind{
+              .regular = true,
+              .types = {{package ? "application/vnd.debian.binary-package" : "application/pdf"}}};
         });
   }
 
   ActiveDownloads downloads_;
   Paths taken_;
-  Paths runnable_;
+  Paths packages_;
   Paths opened_;
 };
 
@@ -71,9 +75,9 @@ TEST_F(DownloadsTest, FailedDownloadIsForgottenWithoutOpening) {
   EXPECT_EQ(opened_, Paths{});
 }
 
-TEST_F(DownloadsTest, FileTheSystemCouldRunIsForgottenWithoutOpening) {
-  runnable_ = {download_folder / "setup.sh"};
-  request(1, "https://a.example/setup.sh");
+TEST_F(DownloadsTest, FileThatIsNotOnlyViewedIsForgottenWithoutOpening) {
+  packages_ = {download_folder / "update.deb"};
+  request(1, "https://a.example/update.deb");
   request(2, "https://a.example/r.pdf");
   finish(1, true);
   finish(2, true);
