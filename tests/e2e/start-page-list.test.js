@@ -1,20 +1,22 @@
 'use strict';
 // The list on the start page: the star and "Entfernen" change installations.json and the list
-// drawn again from it; a click on an entry opens it and remembers it.
+// drawn again from it; a click on an entry opens it and remembers it; a screen reader reads it as a
+// list.
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { isDeepStrictEqual } = require('node:util');
 const { startApp } = require('./lib/app');
 const { FixtureServer, page } = require('./lib/fixture-server');
 const { StartPage, TEXT } = require('./lib/start-page');
+const { startAccessibilityBus, ACCESSIBLE_PROGRAM_ENV } = require('./lib/accessibility');
 
-async function start(t, list) {
+async function start(t, list, { env } = {}) {
   const server = await FixtureServer.start();
   t.after(() => server.close());
   for (const path of ['/one', '/two']) server.page(path, page(path));
   const addresses = list.map((path) => server.url(path));
   // Without last and standard a plain start opens nothing.
-  const app = await startApp({ installations: { list: addresses, last: null, standard: null } });
+  const app = await startApp({ installations: { list: addresses, last: null, standard: null }, env });
   t.after(() => app.close());
   const startPage = new StartPage(app);
   await startPage.waitUntilStarted();
@@ -65,4 +67,28 @@ test('a click on an entry opens it and moves it to the front as the last one use
     last: server.url('/two'),
     standard: null,
   });
+});
+
+// The object whose children include the first list item found depth first, or null.
+function parentOfListItems(node) {
+  if (node.children.some((child) => child.role === 'list item')) return node;
+  for (const child of node.children) {
+    const found = parentOfListItems(child);
+    if (found) return found;
+  }
+  return null;
+}
+
+test('a screen reader reads the installations as a list of entries with their buttons', async (t) => {
+  const accessibility = await startAccessibilityBus();
+  t.after(() => accessibility.close());
+  const { app, label } = await start(t, ['/one', '/two'], { env: ACCESSIBLE_PROGRAM_ENV });
+
+  const list = await app.waitFor(async () => parentOfListItems(await accessibility.bus.tree()), { message: 'the list items over AT-SPI' });
+  const read = (node) => ({ role: node.role, children: node.children.map((child) => [child.role, child.name]) });
+  const entry = (path) => ({
+    role: 'list item',
+    children: [['push button', label(path)], ['toggle button', `${label(path)} beim Start öffnen`], ['push button', `${label(path)} entfernen`]],
+  });
+  assert.deepEqual({ role: list.role, items: list.children.map(read) }, { role: 'list', items: [entry('/one'), entry('/two')] });
 });

@@ -1,5 +1,7 @@
 #include <gdk/gdk.h>
 
+#include <climits>
+
 #include "automation.h"
 #include "glib_glue.h"
 #include "gtk_window.h"
@@ -7,6 +9,7 @@
 #include "navigation_wiring.h"
 #include "page_process.h"
 #include "ui.h"
+#include "window_size.h"
 
 namespace host {
 
@@ -15,8 +18,8 @@ struct WindowBuilder::Settings {
   std::string label;
   std::string address;
   std::string title;
-  std::optional<std::pair<int, int>> inner_size;
-  std::optional<std::pair<int, int>> min_inner_size;
+  std::optional<detail::Size> inner_size;
+  detail::Size min_inner_size;
   detail::WindowHooks hooks;
 };
 
@@ -28,10 +31,83 @@ std::optional<url::Url> parse_address(const char* address) {
   return url::Url::parse(address == nullptr || *address == '\0' ? "about:blank" : address);
 }
 
+// The sizes of the windows a builder makes: its own and those its pages open.
+struct WindowSizes {
+  std::optional<Size> size;
+  Size minimum;
+};
+
+// What a window adds around its web view. GTK's default size leaves out a
+// title bar that the window draws itself (client-side decorations, as on
+// Wayland), so it counts apart from the menu bar.
+struct Chrome {
+  int menu_bar = 0;
+  int title_bar = 0;
+};
+
+Chrome measure_chrome(GtkWindow* window, GtkWidget* view) {
+  // The menu bar and the title bar are made when the window is realized;
+  // hidden children count for nothing.
+  gtk_widget_realize(GTK_WIDGET(window));
+  struct Measuring {
+    GtkWidget* view;
+    Chrome chrome;
+  } measuring{view, {}};
+  gtk_container_forall(
+      GTK_CONTAINER(window),
+      [](GtkWidget* child, gpointer data) {
+        auto& m = *static_cast<Measuring*>(data);
+        if (child == m.view) return;
+        gtk_widget_show(child);
+        int height = 0;
+        gtk_widget_get_preferred_height(child, nullptr, &height);
+        const bool title_bar = gtk_style_context_has_class(gtk_widget_get_style_context(child),
+                                                           GTK_STYLE_CLASS_TITLEBAR);
+        (title_bar ? m.chrome.title_bar : m.chrome.menu_bar) += height;
+      },
+      &measuring);
+  return measuring.chrome;
+}
+
+// The area of the monitor the window opens on, without the panels.
+Size work_area(GtkWindow* window) {
+  GdkMonitor* monitor = gdk_display_get_monitor_at_window(
+      gtk_widget_get_display(GTK_WIDGET(window)), gtk_widget_get_window(GTK_WIDGET(window)));
+  if (monitor == nullptr) return {INT_MAX, INT_MAX};
+  GdkRectangle area{};
+  gdk_monitor_get_workarea(monitor, &area);
+  return {area.width, area.height};
+}
+
+// Gives the web view its sizes, fitted into the work area; the window keeps
+// GTK's own size when there is no size to open at.
+void set_sizes(GtkWindow* window, GtkWidget* view, const WindowSizes& sizes) {
+  const Chrome chrome = measure_chrome(window, view);
+  const ViewSizes fitted = fit_view(sizes.size.value_or(sizes.minimum), sizes.minimum,
+                                    {0, chrome.menu_bar + chrome.title_bar}, work_area(window));
+  if (sizes.size) {
+    gtk_window_set_default_size(window, fitted.size.width, fitted.size.height + chrome.menu_bar);
+  }
+  gtk_widget_set_size_request(view, fitted.minimum.width, fitted.minimum.height);
+}
+
+// The size of the window around `view`, as WebKit reads it for a page.
+Size window_size_of(WebKitWebView* view) {
+  Size size;
+  GtkWidget* toplevel = gtk_widget_get_toplevel(GTK_WIDGET(view));
+  if (GTK_IS_WINDOW(toplevel)) {
+    gtk_window_get_size(GTK_WINDOW(toplevel), &size.width, &size.height);
+  }
+  return size;
+}
+
 // The web view's own handling of a new window: a plain window around a
 // related web view, without the hooks and scripts of the window that asked.
 // It renders as the window that asked: a related view takes no settings of it.
-GtkWidget* create_plain_window(WebKitWebView* related, GtkApplication* application) {
+// It opens at the size the page asked for, else at the size the window that
+// asked opens at, and never below that window's minimum.
+GtkWidget* create_plain_window(WebKitWebView* related, GtkApplication* application,
+                               const WindowSizes& sizes) {
   GRef<WebKitUserContentManager> no_scripts =
       GRef<WebKitUserContentManager>::adopt(webkit_user_content_manager_new());
   GtkWidget* view = GTK_WIDGET(g_object_new(
@@ -41,14 +117,16 @@ GtkWidget* create_plain_window(WebKitWebView* related, GtkApplication* applicati
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_container_add(GTK_CONTAINER(window), view);
   gtk_application_add_window(application, GTK_WINDOW(window));
-  connect<void(WebKitWebView*)>(view, "ready-to-show", [window](WebKitWebView* shown) {
-    GdkRectangle geometry{};
-    webkit_window_properties_get_geometry(webkit_web_view_get_window_properties(shown), &geometry);
-    if (geometry.width > 0 && geometry.height > 0) {
-      gtk_window_set_default_size(GTK_WINDOW(window), geometry.width, geometry.height);
-    }
-    gtk_widget_show_all(window);
-  });
+  const Size opener = window_size_of(related);
+  connect<void(WebKitWebView*)>(
+      view, "ready-to-show", [window, sizes, opener](WebKitWebView* shown) {
+        GdkRectangle asked{};
+        webkit_window_properties_get_geometry(webkit_web_view_get_window_properties(shown), &asked);
+        const Size fallback = sizes.size.value_or(sizes.minimum);
+        set_sizes(GTK_WINDOW(window), GTK_WIDGET(shown),
+                  {asked_or({asked.width, asked.height}, opener, fallback), sizes.minimum});
+        gtk_widget_show_all(window);
+      });
   connect<void(WebKitWebView*)>(view, "close",
                                 [window](WebKitWebView*) { gtk_widget_destroy(window); });
   connect<void(WebKitWebView*, GParamSpec*)>(
@@ -60,7 +138,7 @@ GtkWidget* create_plain_window(WebKitWebView* related, GtkApplication* applicati
 }
 
 GtkWidget* on_create(GtkWindowEngine& engine, WebKitNavigationAction* action,
-                     GtkApplication* application) {
+                     GtkApplication* application, const WindowSizes& sizes) {
   const NewWindowHook& hook = engine.hooks().new_window;
   if (hook) {
     const std::optional<url::Url> target =
@@ -71,7 +149,7 @@ GtkWidget* on_create(GtkWindowEngine& engine, WebKitNavigationAction* action,
     trace_navigation("new window", target, allowed);
     if (!allowed) return nullptr;
   }
-  return create_plain_window(engine.view(), application);
+  return create_plain_window(engine.view(), application, sizes);
 }
 
 GRef<WebKitUserContentManager> page_scripts(const AppHandle& app) {
@@ -92,7 +170,8 @@ GRef<WebKitUserContentManager> page_scripts(const AppHandle& app) {
   return manager;
 }
 
-void wire_hooks(GtkWindowEngine& engine, const AppHandle& app, WebKitUserContentManager* scripts) {
+void wire_hooks(GtkWindowEngine& engine, const AppHandle& app, WebKitUserContentManager* scripts,
+                const WindowSizes& sizes) {
   WebKitWebView* view = engine.view();
   std::weak_ptr<GtkWindowEngine> weak = engine.weak_from_this();
   wire_navigation(engine, scripts);
@@ -103,29 +182,10 @@ void wire_hooks(GtkWindowEngine& engine, const AppHandle& app, WebKitUserContent
   GtkApplication* application = ui_of(app).application.get();
   connect<GtkWidget*(WebKitWebView*, WebKitNavigationAction*)>(
       view, "create",
-      [weak, application](WebKitWebView*, WebKitNavigationAction* action) -> GtkWidget* {
+      [weak, application, sizes](WebKitWebView*, WebKitNavigationAction* action) -> GtkWidget* {
         std::shared_ptr<GtkWindowEngine> e = weak.lock();
-        return e ? on_create(*e, action, application) : nullptr;
+        return e ? on_create(*e, action, application, sizes) : nullptr;
       });
-}
-
-// The sizes are the web view's: the window around it adds its menu bar.
-void set_title_and_sizes(GtkWindow* window, GtkWidget* view,
-                         const WindowBuilder::Settings& settings) {
-  gtk_window_set_title(window, settings.title.c_str());
-  if (settings.inner_size) {
-    gtk_widget_set_size_request(view, settings.inner_size->first, settings.inner_size->second);
-    // The menu bar is made when the window is realized; hidden children
-    // count for nothing in the window's size.
-    gtk_widget_realize(GTK_WIDGET(window));
-    gtk_container_forall(
-        GTK_CONTAINER(window), [](GtkWidget* child, gpointer) { gtk_widget_show(child); }, nullptr);
-    GtkRequisition whole{};
-    gtk_widget_get_preferred_size(GTK_WIDGET(window), &whole, nullptr);
-    gtk_window_set_default_size(window, whole.width, whole.height);
-  }
-  const std::pair<int, int> minimum = settings.min_inner_size.value_or(std::pair{-1, -1});
-  gtk_widget_set_size_request(view, minimum.first, minimum.second);
 }
 
 }  // namespace
@@ -154,11 +214,11 @@ WindowBuilder& WindowBuilder::title(std::string title) {
   return *this;
 }
 WindowBuilder& WindowBuilder::inner_size(int width, int height) {
-  settings_->inner_size = {width, height};
+  settings_->inner_size = detail::Size{width, height};
   return *this;
 }
 WindowBuilder& WindowBuilder::min_inner_size(int width, int height) {
-  settings_->min_inner_size = {width, height};
+  settings_->min_inner_size = detail::Size{width, height};
   return *this;
 }
 WindowBuilder& WindowBuilder::on_download(DownloadHook hook) {
@@ -189,13 +249,15 @@ Result<Window> WindowBuilder::build() {
   apply_rendering_mode(view, ui.rendering_mode);
   GtkWidget* window = gtk_application_window_new(ui.application.get());
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
-  set_title_and_sizes(GTK_WINDOW(window), GTK_WIDGET(view), *settings_);
+  gtk_window_set_title(GTK_WINDOW(window), settings_->title.c_str());
+  const WindowSizes sizes{settings_->inner_size, settings_->min_inner_size};
+  set_sizes(GTK_WINDOW(window), GTK_WIDGET(view), sizes);
 
   auto engine =
       std::make_shared<GtkWindowEngine>(settings_->label, app.core().main_thread,
                                         GTK_WINDOW(window), view, std::move(settings_->hooks));
   GtkWindowEngine::attach(engine);
-  wire_hooks(*engine, app, scripts.get());
+  wire_hooks(*engine, app, scripts.get(), sizes);
 
   std::weak_ptr<GtkWindowEngine> weak = engine;
   connect<gboolean(GtkWidget*, GdkEventWindowState*)>(

@@ -1,12 +1,15 @@
 'use strict';
-// What a screen reader sees of the program's message dialogs: an accessibility bus (AT-SPI) of the
-// test's own, and the texts read from it over D-Bus with gdbus.
+// What a screen reader sees of the program's windows, dialogs, menus and pages: an accessibility bus
+// (AT-SPI) of the test's own, read and acted on over D-Bus with gdbus.
 const path = require('node:path');
 const { startHelper } = require('./helper-process');
 const { runTool, tool } = require('./tool');
 
 const REGISTRY = { bus: 'org.a11y.atspi.Registry', path: '/org/a11y/atspi/accessible/root' };
 const ACCESSIBLE = 'org.a11y.atspi.Accessible';
+// The page's objects, which the web process publishes, answer GetRoleName with an empty text; their
+// role numbers (AtspiRole) name them.
+const PAGE_ROLES = { 31: 'list', 32: 'list item', 39: 'panel', 43: 'push button', 62: 'toggle button', 83: 'heading', 95: 'document web', 110: 'landmark' };
 
 // What the program's environment needs so that GTK publishes its widgets on that bus; hermetic
 // homes switch it off by default.
@@ -49,9 +52,18 @@ class AccessibilityBus {
   }
 
   async #children(node) {
-    const text = await this.#call(node, `${ACCESSIBLE}.GetChildren`);
     // gdbus writes the type of the first element only: (':1.0', objectpath '/…'), (':1.0', '/…').
-    return [...text.matchAll(/\('([^']*)', (?:objectpath )?'([^']*)'\)/g)].map(([, bus, objectPath]) => ({ bus, path: objectPath }));
+    const references = (text) => [...text.matchAll(/\('([^']*)', (?:objectpath )?'([^']*)'\)/g)].map(([, bus, objectPath]) => ({ bus, path: objectPath }));
+    const children = references(await this.#call(node, `${ACCESSIBLE}.GetChildren`));
+    if (children.length > 0) return children;
+    // The web view holds the page's objects of another process: it counts them, and hands them out
+    // one by one only.
+    const count = Number(/<(\d+)>/.exec(await this.#call(node, 'org.freedesktop.DBus.Properties.Get', [ACCESSIBLE, 'ChildCount']))[1]);
+    const embedded = [];
+    for (let index = 0; index < count; index++) {
+      embedded.push(...references(await this.#call(node, `${ACCESSIBLE}.GetChildAtIndex`, [String(index)])));
+    }
+    return embedded;
   }
 
   async #name(node) {
@@ -59,7 +71,10 @@ class AccessibilityBus {
   }
 
   async #role(node) {
-    return firstString(await this.#call(node, `${ACCESSIBLE}.GetRoleName`));
+    const name = firstString(await this.#call(node, `${ACCESSIBLE}.GetRoleName`));
+    if (name !== '') return name;
+    const number = Number(/uint32 (\d+)/.exec(await this.#call(node, `${ACCESSIBLE}.GetRole`))[1]);
+    return PAGE_ROLES[number] ?? `role ${number}`;
   }
 
   // The non-empty names inside `node`, depth first: a label's text, a button's label.
@@ -73,14 +88,13 @@ class AccessibilityBus {
     return texts;
   }
 
-  // The accelerator that the menu item named `name` shows, as GTK writes it ("<Control>equal"),
-  // searched in the menu bars of every program's windows; null when it has none.
-  async menuItemAccelerator(name) {
+  // The menu item named `name` in the menu bars and open menus of every program's windows.
+  async #menuItem(name) {
     const find = async (node) => {
       for (const child of await this.#children(node)) {
         const role = await this.#role(child);
         if (role === 'menu item' && (await this.#name(child)) === name) return child;
-        if (['frame', 'filler', 'panel', 'menu bar', 'menu'].includes(role)) {
+        if (['window', 'frame', 'filler', 'panel', 'menu bar', 'menu'].includes(role)) {
           const found = await find(child);
           if (found) return found;
         }
@@ -89,12 +103,33 @@ class AccessibilityBus {
     };
     for (const program of await this.#children(REGISTRY)) {
       const item = await find(program);
-      if (!item) continue;
-      // Mnemonic, its full path and the accelerator, separated by ";".
-      const binding = firstString(await this.#call(item, 'org.a11y.atspi.Action.GetKeyBinding', ['0']));
-      return binding.split(';')[2] || null;
+      if (item) return item;
     }
     throw new Error(`no menu item ${name}`);
+  }
+
+  // The accelerator that the menu item named `name` shows, as GTK writes it ("<Control>equal");
+  // null when it has none.
+  async menuItemAccelerator(name) {
+    // Mnemonic, its full path and the accelerator, separated by ";".
+    const binding = firstString(await this.#call(await this.#menuItem(name), 'org.a11y.atspi.Action.GetKeyBinding', ['0']));
+    return binding.split(';')[2] || null;
+  }
+
+  // Chooses the menu item named `name` of an open menu, as a screen reader's user does.
+  async chooseMenuItem(name) {
+    await this.#call(await this.#menuItem(name), 'org.a11y.atspi.Action.DoAction', ['0']);
+  }
+
+  // Every object of every program, with the pages in its windows, as {role, name, children}.
+  async tree(node = REGISTRY) {
+    const children = [];
+    for (const child of await this.#children(node)) {
+      const role = await this.#role(child);
+      // The menus hold nothing of the pages and much to read.
+      children.push(role === 'menu bar' ? { role, name: '', children: [] } : { role, name: await this.#name(child), children: (await this.tree(child)).children });
+    }
+    return { role: await this.#role(node), name: await this.#name(node), children };
   }
 
   // The texts of every message dialog open in any program on the bus, one list per dialog.

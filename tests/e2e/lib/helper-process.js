@@ -12,8 +12,9 @@ process.on('exit', () => {
   for (const folder of liveFolders) fs.rmSync(folder, { recursive: true, force: true });
 });
 
-// Starts `command` with the environment `env(folder)` and waits until `ready()` answers a truthy
-// value. Resolves to {value, close}; close() ends the helper and its children.
+// Starts `command` with the environment `env(folder)` and waits until `ready(folder)` answers a
+// truthy value. Resolves to {value, close}; close() ends the helper and its children. A helper that
+// ends before it is ready fails the start with its `exit` ({code, signal}).
 async function startHelper({ label, command, args = [], env, ready, timeout = 10_000 }) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), `vqn-e2e-${label}-`));
   liveFolders.add(folder);
@@ -27,13 +28,9 @@ async function startHelper({ label, command, args = [], env, ready, timeout = 10
     }
   };
   try {
-    const value = await waitFor(
-      () => {
-        if (run.exit) throw new Error(`${command} ended: ${JSON.stringify(run.exit)}`);
-        return ready();
-      },
-      { timeout, message: `${label} to be ready` },
-    );
+    // An ending helper stops the wait at once.
+    const value = await waitFor(async () => run.exit ?? (await ready(folder)), { timeout, message: `${label} to be ready` });
+    if (run.exit) throw Object.assign(new Error(`${command} ended: ${JSON.stringify(run.exit)}`), { exit: run.exit });
     return { value, close };
   } catch (error) {
     await close();
