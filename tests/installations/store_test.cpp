@@ -82,9 +82,9 @@ TEST_F(StoreTest, FirstRememberCreatesTheFolderAndTheFile) {
   EXPECT_EQ(store.snapshot(), Installations{});
   EXPECT_FALSE(fs::exists(folder_)) << "loading writes nothing";
 
-  EXPECT_EQ(store.remember("https://A.example/"), "https://a.example");
+  EXPECT_EQ(store.remember("https://A.example/").value(), "https://a.example");
   EXPECT_EQ(read(file_), one_entry_file);
-  EXPECT_EQ(folder_entries(), (List{"installations.json", "installations.json.lock"}))
+  EXPECT_EQ(folder_entries(), (List{"installations.json"}))
       << "no temporary file stays behind";
 }
 
@@ -94,14 +94,14 @@ TEST_F(StoreTest, WritesOnlyWhenTheDataChange) {
   fs::remove(file_);
 
   const std::function<void()> unchanged[] = {
-      [&] { store.remember("https://a.example/"); },
-      [&] { store.set_last("https://a.example"); },
-      [&] { store.learn_handover(*url::Url::parse("https://b.example/t/tenant/handover"), "/t"); },
-      [&] { store.learn_handover(*url::Url::parse("data:text/plain,x"), "/t"); },
-      [&] { store.forget("https://nowhere.example"); },
-      [&] { store.set_standard(std::nullopt); },
-      [&] { store.set_standard("https://not-listed.example"); },
-      [&] { EXPECT_EQ(store.remember("ftp://a.example"), std::nullopt); },
+      [&] { ASSERT_TRUE(store.remember("https://a.example/")); },
+      [&] { ASSERT_TRUE(store.set_last("https://a.example")); },
+      [&] { ASSERT_TRUE(store.learn_handover(*url::Url::parse("https://b.example/t/tenant/handover"), "/t")); },
+      [&] { ASSERT_TRUE(store.learn_handover(*url::Url::parse("data:text/plain,x"), "/t")); },
+      [&] { ASSERT_TRUE(store.forget("https://nowhere.example")); },
+      [&] { ASSERT_TRUE(store.set_standard(std::nullopt)); },
+      [&] { ASSERT_TRUE(store.set_standard("https://not-listed.example")); },
+      [&] { EXPECT_EQ(store.remember("ftp://a.example").value(), std::nullopt); },
   };
   for (const auto& operation : unchanged) {
     operation();
@@ -111,11 +111,11 @@ TEST_F(StoreTest, WritesOnlyWhenTheDataChange) {
 
 TEST_F(StoreTest, EveryChangeRewritesTheWholeFile) {
   Store store = Store::load(folder_);
-  store.remember("https://a.example");
-  store.remember("https://b.example/app");
-  store.set_standard("https://a.example");
-  store.learn_handover(*url::Url::parse("https://c.example:8443/t/tenant/handover"), "/t/");
-  store.set_last("not even listed");
+  ASSERT_TRUE(store.remember("https://a.example"));
+  ASSERT_TRUE(store.remember("https://b.example/app"));
+  ASSERT_TRUE(store.set_standard("https://a.example"));
+  ASSERT_TRUE(store.learn_handover(*url::Url::parse("https://c.example:8443/t/tenant/handover"), "/t/"));
+  ASSERT_TRUE(store.set_last("not even listed"));
   EXPECT_EQ(read(file_),
             "{\n"
             "  \"list\": [\n"
@@ -127,8 +127,8 @@ TEST_F(StoreTest, EveryChangeRewritesTheWholeFile) {
             "  \"standard\": \"https://a.example\"\n"
             "}");
 
-  store.set_standard("https://unknown.example");
-  store.forget("https://b.example/app");
+  ASSERT_TRUE(store.set_standard("https://unknown.example"));
+  ASSERT_TRUE(store.forget("https://b.example/app"));
   EXPECT_EQ(read(file_),
             "{\n"
             "  \"list\": [\n"
@@ -142,7 +142,7 @@ TEST_F(StoreTest, EveryChangeRewritesTheWholeFile) {
 
 TEST_F(StoreTest, LearnsTheBareOriginForAHandoverAtTheRoot) {
   Store store = Store::load(folder_);
-  store.learn_handover(*url::Url::parse("https://t.example/tenant/handover?x=1"), "");
+  ASSERT_TRUE(store.learn_handover(*url::Url::parse("https://t.example/tenant/handover?x=1"), ""));
   EXPECT_EQ(store.snapshot(), (Installations{List{"https://t.example"}, {}, {}}));
 }
 
@@ -165,7 +165,7 @@ TEST_F(StoreTest, TakesOverWhatTheFileHoldsAndWritesTheObjectFormBack) {
     Store store = Store::load(folder_);
     EXPECT_EQ(store.snapshot(), c.loaded) << c.file;
 
-    store.remember("https://b.example");
+    ASSERT_TRUE(store.remember("https://b.example"));
     Installations expected = c.loaded;
     expected.list.insert(expected.list.begin(), "https://b.example");
     expected.last = "https://b.example";
@@ -182,25 +182,25 @@ TEST_F(StoreTest, KeepsAnUnreadableFileBesideTheNewOneAtTheFirstWrite) {
   EXPECT_EQ(store.snapshot(), Installations{});
   EXPECT_EQ(read(file_), broken) << "loading touches nothing";
 
-  store.remember("https://a.example");
+  ASSERT_TRUE(store.remember("https://a.example"));
   EXPECT_EQ(read(file_), one_entry_file);
   EXPECT_EQ(read(folder_ / "installations.json.unreadable"), "kept earlier");
   EXPECT_EQ(read(folder_ / "installations.json.unreadable-2"), broken);
 
-  store.remember("https://b.example");
+  ASSERT_TRUE(store.remember("https://b.example"));
   EXPECT_EQ(folder_entries(),
-            (List{"installations.json", "installations.json.lock", "installations.json.unreadable",
+            (List{"installations.json", "installations.json.unreadable",
                   "installations.json.unreadable-2"}))
       << "only the file that was there at load is kept";
 }
 
 TEST_F(StoreTest, PoisonedLockKeepsRecordingButSnapshotsAnswerTheDefault) {
   Store store = Store::load(folder_);
-  store.remember("https://a.example");
+  ASSERT_TRUE(store.remember("https://a.example"));
   StoreTestAccess::poison(store);
 
   EXPECT_EQ(store.snapshot(), Installations{});
-  EXPECT_EQ(store.remember("https://b.example"), "https://b.example");
+  EXPECT_EQ(store.remember("https://b.example").value(), "https://b.example");
   EXPECT_EQ(read(file_),
             (Installations{List{"https://b.example", "https://a.example"}, "https://b.example", {}})
                 .to_pretty_json());
@@ -215,8 +215,8 @@ TEST_F(StoreTest, WorksInMemoryWhenNothingCanBeWritten) {
   EXPECT_EQ(without_folder.path(), std::nullopt);
 
   for (Store* store : {&blocked, &without_folder}) {
-    EXPECT_EQ(store->remember("https://a.example"), "https://a.example");
-    store->set_standard("https://a.example");
+    EXPECT_EQ(store->remember("https://a.example").value(), "https://a.example");
+    ASSERT_TRUE(store->set_standard("https://a.example"));
     EXPECT_EQ(store->snapshot(),
               (Installations{List{"https://a.example"}, "https://a.example", "https://a.example"}));
   }
@@ -231,7 +231,7 @@ TEST_F(StoreTest, ConcurrentChangesLeaveTheFileWithTheLastData) {
   for (int thread = 0; thread < thread_count; ++thread) {
     threads.emplace_back([&store, thread] {
       for (int i = 0; i < 25; ++i) {
-        store.remember("https://t" + std::to_string(thread) + "-" + std::to_string(i) + ".example");
+        ASSERT_TRUE(store.remember("https://t" + std::to_string(thread) + "-" + std::to_string(i) + ".example"));
       }
     });
   }
@@ -240,7 +240,7 @@ TEST_F(StoreTest, ConcurrentChangesLeaveTheFileWithTheLastData) {
   const Installations data = store.snapshot();
   EXPECT_EQ(data.list.size(), 100u);
   EXPECT_EQ(read(file_), data.to_pretty_json());
-  EXPECT_EQ(folder_entries(), (List{"installations.json", "installations.json.lock"}));
+  EXPECT_EQ(folder_entries(), (List{"installations.json"}));
 }
 
 std::string random_bytes(std::size_t size) {
@@ -301,7 +301,7 @@ TEST_F(StoreTest, ReadsOnlyARegularFileOfAtMostOneMebibyte) {
   fs::remove(file_);
   ASSERT_EQ(::mkfifo(file_.c_str(), 0600), 0);
   Store store = Store::load(folder_);
-  store.remember("https://a.example");
+  ASSERT_TRUE(store.remember("https://a.example"));
   EXPECT_EQ(read(file_), one_entry_file);
   EXPECT_TRUE(fs::is_fifo(folder_ / "installations.json.unreadable"));
 }
@@ -311,33 +311,32 @@ TEST_F(StoreTest, AppliesEachChangeToWhatTheFileHoldsNow) {
   Store first = Store::load(folder_);
   Store second = Store::load(folder_);
 
-  first.remember("https://a1.example");
-  second.remember("https://b.example");
-  first.forget("https://old.example");
-  first.set_standard("https://a1.example");
-  EXPECT_EQ(read(file_), (Installations{List{"https://b.example", "https://a1.example"},
-                                        "https://b.example", "https://a1.example"})
-                             .to_pretty_json());
-  // Each keeps its own view in memory.
-  EXPECT_EQ(first.snapshot(), (Installations{List{"https://a1.example"}, "https://a1.example",
-                                             "https://a1.example"}));
+  ASSERT_TRUE(first.remember("https://a1.example"));
+  ASSERT_TRUE(second.remember("https://b.example"));
+  ASSERT_TRUE(first.forget("https://old.example"));
+  ASSERT_TRUE(first.set_standard("https://a1.example"));
+  const Installations both{List{"https://b.example", "https://a1.example"}, "https://b.example",
+                          "https://a1.example"};
+  EXPECT_EQ(read(file_), both.to_pretty_json());
+  // Memory holds what was written, the other's entry with it.
+  EXPECT_EQ(first.snapshot(), both);
 
   // A change that the other has already made leaves the file as it is.
   const auto modified = fs::last_write_time(file_);
-  second.forget("https://old.example");
+  ASSERT_TRUE(second.forget("https://old.example"));
   EXPECT_EQ(fs::last_write_time(file_), modified);
-  EXPECT_EQ(second.snapshot().list, List{"https://b.example"});
+  EXPECT_EQ(second.snapshot(), both);
 }
 
 TEST_F(StoreTest, AChangeThatCouldNotBeWrittenIsWrittenWithTheNext) {
   Store store = Store::load(folder_);
   fs::create_directories(root_ / "data");
   std::ofstream(folder_) << "a file where the folder belongs";
-  store.remember("https://a.example");
+  ASSERT_TRUE(store.remember("https://a.example"));
   EXPECT_FALSE(fs::is_directory(folder_));
 
   fs::remove(folder_);
-  store.remember("https://b.example");
+  ASSERT_TRUE(store.remember("https://b.example"));
   EXPECT_EQ(read(file_), store.snapshot().to_pretty_json());
   EXPECT_EQ(store.snapshot().list, (List{"https://b.example", "https://a.example"}));
 }
@@ -361,9 +360,9 @@ TEST_F(StoreTest, AWriteRemovesTheTemporaryFilesOfEndedWritersOnly) {
   std::ofstream(folder_ / ("installations.json.tmp-" + dead + "-7")) << "{";
 
   Store store = Store::load(folder_);
-  store.remember("https://b.example");
+  ASSERT_TRUE(store.remember("https://b.example"));
   List expected = kept;
-  expected.insert(expected.end(), {"installations.json", "installations.json.lock"});
+  expected.insert(expected.end(), {"installations.json"});
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(folder_entries(), expected);
 }

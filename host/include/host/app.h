@@ -3,6 +3,7 @@
 // application, and all of it may be used from any thread.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -83,6 +84,12 @@ class AppHandle {
   void spawn(std::function<void()> work) const;
   // Runs work on the main loop: at once when called there, else posted.
   void run_on_main_thread(std::function<void()> work) const;
+  // Runs work on the main loop once the delay has passed.
+  void run_on_main_thread_after(std::chrono::milliseconds delay,
+                                std::function<void()> work) const;
+  // Runs work on the main thread when the main loop has ended, before the
+  // process ends; in the order added.
+  void on_exit(std::function<void()> work) const;
 
   // Asks the main loop to end; the process then ends with exit code 0.
   void exit() const;
