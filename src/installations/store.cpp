@@ -97,7 +97,7 @@ host::Status Store::change(Change change) {
     }
     if (!path_) return {};
     state->unsaved.push_back(std::move(change));
-    retry = write_unsaved(*state);
+    retry = write_unsaved(*state, false);
   }
   if (retry) retry();
   return {};
@@ -110,7 +110,7 @@ bool Store::write_pending() {
     const auto state = state_.lock();
     state->retry_waiting = false;
     if (state->unsaved.empty()) return true;
-    retry = write_unsaved(*state);
+    retry = write_unsaved(*state, true);
     done = state->unsaved.empty();
   }
   if (retry) retry();
@@ -133,16 +133,16 @@ std::vector<std::string> Store::write_pending_before_exit(std::chrono::milliseco
   }
 }
 
-std::function<void()> Store::write_unsaved(State& state) const {
+std::function<void()> Store::write_unsaved(State& state, bool retrying) const {
   if (save(state)) {
-    state.failed_writes = 0;
+    state.failed_retries = 0;
     return nullptr;
   }
-  ++state.failed_writes;
+  if (retrying) ++state.failed_retries;
   if (state.retry_waiting || !state.schedule_retry) return nullptr;
   state.retry_waiting = true;
-  const auto delay = std::min(first_retry * (1u << std::min(state.failed_writes - 1, 5u)),
-                              longest_retry);
+  const auto delay =
+      std::min(first_retry * (1u << std::min(state.failed_retries, 5u)), longest_retry);
   return [schedule = state.schedule_retry, delay] { schedule(delay); };
 }
 

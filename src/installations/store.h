@@ -77,14 +77,14 @@ class Store {
     std::vector<Change> unsaved;
     RetryScheduler schedule_retry;
     bool retry_waiting = false;
-    unsigned failed_writes = 0;  // in a row
+    unsigned failed_retries = 0;  // in a row
   };
 
   Store(std::optional<std::filesystem::path> path, State state);
 
   host::Status change(Change change);
   // Writes the pending changes; a retry to schedule when they stay pending.
-  std::function<void()> write_unsaved(State& state) const;
+  std::function<void()> write_unsaved(State& state, bool retrying) const;
   bool save(State& state) const;
 
   friend struct StoreTestAccess;  // lets tests poison the lock

@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
       for (int i = 0; i < std::stoi(text); ++i)
         done = store.remember(prefix + std::to_string(i) + ".example").ok() && done;
     } else if (command == "flush") {
-      done = store.write_pending_before_exit(std::chrono::seconds(10)).empty();
+      done = store.write_pending_before_exit(std::chrono::seconds(1)).empty();
       std::cout << (done ? "ok" : "pending") << std::endl;
       continue;
     } else {

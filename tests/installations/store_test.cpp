@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <random>
@@ -10,6 +11,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -339,6 +342,149 @@ TEST_F(StoreTest, AChangeThatCouldNotBeWrittenIsWrittenWithTheNext) {
   ASSERT_TRUE(store.remember("https://b.example"));
   EXPECT_EQ(read(file_), store.snapshot().to_pretty_json());
   EXPECT_EQ(store.snapshot().list, (List{"https://b.example", "https://a.example"}));
+}
+
+// A change that could not be written stays pending and is written by a
+// retry, without waiting for the next change, in the order of the changes.
+TEST_F(StoreTest, PendingChangesAreRetriedUntilWrittenInTheirOrder) {
+  const std::pair<std::string, std::function<std::function<void()>()>> blockers[] = {
+      // Another holder of the folder's lock: an open of its own is another
+      // holder for flock, as another process is.
+      {"the lock is held elsewhere",
+       [&] {
+         auto fd = std::make_shared<int>(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY));
+         EXPECT_EQ(::flock(*fd, LOCK_EX | LOCK_NB), 0);
+         return [fd] { ::close(*fd); };
+       }},
+      {"the data folder is a file",
+       [&] {
+         fs::rename(folder_, root_ / "kept");
+         std::ofstream(folder_) << "a file where the folder belongs";
+         return [&] {
+           fs::remove(folder_);
+           fs::rename(root_ / "kept", folder_);
+         };
+       }},
+  };
+  for (const auto& [name, block] : blockers) {
+    fs::remove_all(root_);
+    write_file(R"({"list":["https://old.example"]})");
+    Store store = Store::load(folder_);
+    std::vector<std::chrono::milliseconds> retries;
+    store.on_retry([&](std::chrono::milliseconds delay) { retries.push_back(delay); });
+
+    const std::function<void()> unblock = block();
+    ASSERT_TRUE(store.remember("https://a.example"));
+    ASSERT_TRUE(store.set_standard("https://a.example"));
+    ASSERT_TRUE(store.forget("https://a.example"));
+    ASSERT_TRUE(store.remember("https://b.example"));
+    // In memory at once; one retry waits however many changes stay pending.
+    EXPECT_EQ(store.snapshot().list, (List{"https://b.example", "https://old.example"})) << name;
+    EXPECT_EQ(retries, (std::vector<std::chrono::milliseconds>{std::chrono::milliseconds(100)}))
+        << name;
+    // A retry that fails again waits longer.
+    EXPECT_FALSE(store.write_pending()) << name;
+    EXPECT_EQ(retries.back(), std::chrono::milliseconds(200)) << name;
+
+    unblock();
+    const std::string before_retry = read(file_);
+    EXPECT_EQ(before_retry, R"({"list":["https://old.example"]})") << name;
+    EXPECT_TRUE(store.write_pending()) << name;
+    EXPECT_EQ(read(file_), (Installations{List{"https://b.example", "https://old.example"},
+                                          "https://b.example", {}})
+                               .to_pretty_json())
+        << name;
+    EXPECT_EQ(retries.size(), 2u) << "nothing left to retry: " << name;
+  }
+}
+
+TEST_F(StoreTest, AtTheEndTheUnwrittenChangesAreNamedWithinTheBound) {
+  write_file(one_entry_file);
+  Store store = Store::load(folder_);
+  const int holder = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+  ASSERT_TRUE(store.forget("https://a.example"));
+  ASSERT_TRUE(store.remember("https://b.example"));
+
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(store.write_pending_before_exit(std::chrono::milliseconds(200)),
+            (List{"forget https://a.example", "remember https://b.example"}));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  EXPECT_EQ(read(file_), one_entry_file);
+
+  ::close(holder);
+  EXPECT_EQ(store.write_pending_before_exit(std::chrono::milliseconds(200)), List{});
+  EXPECT_EQ(Installations::from_json(read(file_))->list, List{"https://b.example"});
+}
+
+// What is written is read back: the reader's bound is the writer's.
+TEST_F(StoreTest, RefusesAChangeThatWouldMakeTheFileLargerThanTheReaderTakes) {
+  constexpr std::size_t bound = 1 << 20;
+  constexpr std::size_t size = bound - 100;
+  Installations large;
+  for (int i = 0; i < 28'000; ++i) {
+    large.list.push_back("https://tenant-" + std::to_string(i) + ".example");
+  }
+  large.list.emplace_back("https://x.example/");
+  large.list.back() += std::string(size - large.to_pretty_json().size(), 'p');
+  const std::string filler = large.list.back();
+  write_file(large.to_pretty_json());
+  ASSERT_EQ(read(file_).size(), size) << "the file is just under the bound";
+  Store store = Store::load(folder_);
+  ASSERT_EQ(store.snapshot(), large);
+
+  // Moving an entry to the front and making it last adds "last"'s text.
+  const host::Result<std::optional<std::string>> refused = store.remember(filler);
+  EXPECT_FALSE(refused.ok());
+  EXPECT_EQ(store.snapshot(), large);
+  EXPECT_EQ(read(file_), large.to_pretty_json());
+
+  // One that ends within the bound is made, and read back.
+  ASSERT_TRUE(store.remember("https://a.example"));
+  EXPECT_LE(read(file_).size(), bound);
+  EXPECT_EQ(Store::load(folder_).snapshot(), store.snapshot());
+  EXPECT_EQ(store.snapshot().list.front(), "https://a.example");
+}
+
+TEST_F(StoreTest, ARewriteKeepsTheFilesModeAndItsLink) {
+  for (const fs::perms mode : {fs::perms::owner_read | fs::perms::owner_write,
+                               fs::perms::owner_read | fs::perms::owner_write |
+                                   fs::perms::group_read | fs::perms::others_read}) {
+    write_file(one_entry_file);
+    fs::permissions(file_, mode);
+    Store store = Store::load(folder_);
+    ASSERT_TRUE(store.remember("https://b.example"));
+    EXPECT_EQ(fs::status(file_).permissions(), mode);
+    fs::remove(file_);
+  }
+
+  // A new file is the user's own.
+  const mode_t umask = ::umask(0);
+  Store fresh = Store::load(folder_);
+  ASSERT_TRUE(fresh.remember("https://a.example"));
+  ::umask(umask);
+  EXPECT_EQ(fs::status(file_).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+  // A list kept elsewhere (a dotfiles folder) is written there; the link stays.
+  const fs::path dotfiles = root_ / "dotfiles";
+  fs::create_directories(dotfiles);
+  fs::rename(file_, dotfiles / "vqn.json");
+  fs::create_symlink("../../dotfiles/vqn.json", file_);
+  Store linked = Store::load(folder_);
+  ASSERT_TRUE(linked.remember("https://b.example"));
+  EXPECT_TRUE(fs::is_symlink(file_));
+  EXPECT_EQ(Installations::from_json(read(dotfiles / "vqn.json"))->list,
+            (List{"https://b.example", "https://a.example"}));
+
+  // A link to what is no regular file is never written through: the link is kept aside.
+  fs::remove(file_);
+  ASSERT_EQ(::mkfifo((root_ / "fifo").c_str(), 0600), 0);
+  fs::create_symlink(root_ / "fifo", file_);
+  Store to_fifo = Store::load(folder_);
+  ASSERT_TRUE(to_fifo.remember("https://a.example"));
+  EXPECT_TRUE(fs::is_fifo(root_ / "fifo"));
+  EXPECT_TRUE(fs::is_symlink(folder_ / "installations.json.unreadable"));
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file_)));
 }
 
 // The id of a process that has ended and been reaped.
