@@ -157,8 +157,8 @@ bool replace_file(const std::filesystem::path& file, std::string_view content) {
   auto [fd, temporary] = create_temporary(file);
   if (!fd.valid()) return false;
   // Set exactly: the mode given to open passes through the umask.
-  const bool written = ::fchmod(fd.get(), mode) == 0 && write_all(fd.get(), content) &&
-                       ::fsync(fd.get()) == 0;
+  const bool written =
+      ::fchmod(fd.get(), mode) == 0 && write_all(fd.get(), content) && ::fsync(fd.get()) == 0;
   if (fd.close() && written && ::rename(temporary.c_str(), file.c_str()) == 0) {
     sync_folder(file.parent_path().empty() ? "." : file.parent_path());
     return true;

@@ -29,14 +29,14 @@ Store::Store(Store&& other)  // NOLINT(performance-noexcept-move-constructor)
     : path_(std::move(other.path_)), state_(std::move(*other.state_.lock())) {}
 
 Store Store::load(std::optional<std::filesystem::path> data_folder) {
-  if (!data_folder) return Store(std::nullopt, State());
+  if (!data_folder) return {std::nullopt, State()};
   std::filesystem::path file = *data_folder / "installations.json";
   std::error_code error;
   const auto bytes = read_regular_file(file, largest_list_file, error);
   auto installations = bytes ? Installations::from_json(*bytes) : std::nullopt;
   State state;
   state.installations = std::move(installations).value_or(Installations{});
-  return Store(std::move(file), std::move(state));
+  return {std::move(file), std::move(state)};
 }
 
 Installations Store::snapshot() {
@@ -46,10 +46,9 @@ Installations Store::snapshot() {
 }
 
 host::Result<std::optional<std::string>> Store::remember(std::string_view text) {
-  if (host::Status changed = change({"remember " + std::string(text),
-                                     [text = std::string(text)](Installations& data) {
-                                       data.remember(text);
-                                     }});
+  if (host::Status changed =
+          change({"remember " + std::string(text),
+                  [text = std::string(text)](Installations& data) { data.remember(text); }});
       !changed) {
     return changed.error();
   }
@@ -63,8 +62,8 @@ host::Status Store::set_last(std::string_view text) {
 
 host::Status Store::learn_handover(const url::Url& page, std::string_view path_prefix) {
   std::string candidate = page.origin().serialize() + std::string(path_prefix);
-  return change({"learn " + candidate,
-                 [candidate](Installations& data) { data.add_unique(candidate); }});
+  return change(
+      {"learn " + candidate, [candidate](Installations& data) { data.add_unique(candidate); }});
 }
 
 host::Status Store::forget(std::string_view text) {

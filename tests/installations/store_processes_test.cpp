@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -94,8 +95,8 @@ class LockHolder {
     posix_spawnattr_init(&attributes);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
     const std::string folder_text = folder.string();
-    const char* arguments[] = {"flock", folder_text.c_str(), "sh", "-c", "echo held; exec sleep 60",
-                               nullptr};
+    const char* arguments[] = {"flock", folder_text.c_str(),        "sh",
+                               "-c",    "echo held; exec sleep 60", nullptr};
     const int failed = posix_spawnp(&pid_, "flock", &actions, &attributes,
                                     const_cast<char* const*>(arguments), environ);
     posix_spawnattr_destroy(&attributes);
@@ -167,15 +168,20 @@ TEST_F(StoreProcesses, WritersExcludeEachOtherWhateverStandsBesideTheList) {
   const std::pair<std::string, std::function<void()>> cases[] = {
       {"a folder", [&] { fs::create_directory(lock_file); }},
       {"a link", [&] { fs::create_symlink(temp_.path() / "elsewhere", lock_file); }},
-      {"a file nobody may open", [&] { std::ofstream(lock_file).close(); fs::permissions(lock_file, fs::perms::none); }},
+      {"a file nobody may open",
+       [&] {
+         std::ofstream(lock_file).close();
+         fs::permissions(lock_file, fs::perms::none);
+       }},
   };
   for (const auto& [name, make] : cases) {
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     make();
-    std::vector<std::unique_ptr<Client>> writers;
-    for (int i = 0; i < 4; ++i) writers.push_back(std::make_unique<Client>(folder_));
-    for (int i = 0; i < 4; ++i) writers[i]->send("remember-many 100 https://w" + std::to_string(i) + "-");
+    std::array<std::unique_ptr<Client>, 4> writers;
+    for (auto& writer : writers) writer = std::make_unique<Client>(folder_);
+    for (int i = 0; i < 4; ++i)
+      writers[i]->send("remember-many 100 https://w" + std::to_string(i) + "-");
     for (const auto& writer : writers) writer->expect("ok");
     for (const auto& writer : writers) writer->run("flush");
     const std::optional<Installations> data = file_data(file_);
@@ -204,8 +210,9 @@ TEST_F(StoreProcesses, WhileAnotherProcessHoldsTheLockChangesWaitAndAreWrittenIn
 
   holder.release();
   writer.run("flush");
-  EXPECT_EQ(file_data(file_),
-            (Installations{List{"https://b.example", "https://old.example"}, "https://b.example", {}}));
+  EXPECT_EQ(
+      file_data(file_),
+      (Installations{List{"https://b.example", "https://old.example"}, "https://b.example", {}}));
 }
 
 TEST_F(StoreProcesses, TemporaryFilesOfKilledWritersAreRemovedAtTheNextWrite) {

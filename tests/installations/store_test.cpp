@@ -87,8 +87,7 @@ TEST_F(StoreTest, FirstRememberCreatesTheFolderAndTheFile) {
 
   EXPECT_EQ(store.remember("https://A.example/").value(), "https://a.example");
   EXPECT_EQ(read(file_), one_entry_file);
-  EXPECT_EQ(folder_entries(), (List{"installations.json"}))
-      << "no temporary file stays behind";
+  EXPECT_EQ(folder_entries(), (List{"installations.json"})) << "no temporary file stays behind";
 }
 
 TEST_F(StoreTest, WritesOnlyWhenTheDataChange) {
@@ -99,7 +98,10 @@ TEST_F(StoreTest, WritesOnlyWhenTheDataChange) {
   const std::function<void()> unchanged[] = {
       [&] { ASSERT_TRUE(store.remember("https://a.example/")); },
       [&] { ASSERT_TRUE(store.set_last("https://a.example")); },
-      [&] { ASSERT_TRUE(store.learn_handover(*url::Url::parse("https://b.example/t/tenant/handover"), "/t")); },
+      [&] {
+        ASSERT_TRUE(
+            store.learn_handover(*url::Url::parse("https://b.example/t/tenant/handover"), "/t"));
+      },
       [&] { ASSERT_TRUE(store.learn_handover(*url::Url::parse("data:text/plain,x"), "/t")); },
       [&] { ASSERT_TRUE(store.forget("https://nowhere.example")); },
       [&] { ASSERT_TRUE(store.set_standard(std::nullopt)); },
@@ -117,7 +119,8 @@ TEST_F(StoreTest, EveryChangeRewritesTheWholeFile) {
   ASSERT_TRUE(store.remember("https://a.example"));
   ASSERT_TRUE(store.remember("https://b.example/app"));
   ASSERT_TRUE(store.set_standard("https://a.example"));
-  ASSERT_TRUE(store.learn_handover(*url::Url::parse("https://c.example:8443/t/tenant/handover"), "/t/"));
+  ASSERT_TRUE(
+      store.learn_handover(*url::Url::parse("https://c.example:8443/t/tenant/handover"), "/t/"));
   ASSERT_TRUE(store.set_last("not even listed"));
   EXPECT_EQ(read(file_),
             "{\n"
@@ -191,9 +194,8 @@ TEST_F(StoreTest, KeepsAnUnreadableFileBesideTheNewOneAtTheFirstWrite) {
   EXPECT_EQ(read(folder_ / "installations.json.unreadable-2"), broken);
 
   ASSERT_TRUE(store.remember("https://b.example"));
-  EXPECT_EQ(folder_entries(),
-            (List{"installations.json", "installations.json.unreadable",
-                  "installations.json.unreadable-2"}))
+  EXPECT_EQ(folder_entries(), (List{"installations.json", "installations.json.unreadable",
+                                    "installations.json.unreadable-2"}))
       << "only the file that was there at load is kept";
 }
 
@@ -234,7 +236,8 @@ TEST_F(StoreTest, ConcurrentChangesLeaveTheFileWithTheLastData) {
   for (int thread = 0; thread < thread_count; ++thread) {
     threads.emplace_back([&store, thread] {
       for (int i = 0; i < 25; ++i) {
-        ASSERT_TRUE(store.remember("https://t" + std::to_string(thread) + "-" + std::to_string(i) + ".example"));
+        ASSERT_TRUE(store.remember("https://t" + std::to_string(thread) + "-" + std::to_string(i) +
+                                   ".example"));
       }
     });
   }
@@ -319,7 +322,7 @@ TEST_F(StoreTest, AppliesEachChangeToWhatTheFileHoldsNow) {
   ASSERT_TRUE(first.forget("https://old.example"));
   ASSERT_TRUE(first.set_standard("https://a1.example"));
   const Installations both{List{"https://b.example", "https://a1.example"}, "https://b.example",
-                          "https://a1.example"};
+                           "https://a1.example"};
   EXPECT_EQ(read(file_), both.to_pretty_json());
   // Memory holds what was written, the other's entry with it.
   EXPECT_EQ(first.snapshot(), both);
@@ -390,9 +393,10 @@ TEST_F(StoreTest, PendingChangesAreRetriedUntilWrittenInTheirOrder) {
     const std::string before_retry = read(file_);
     EXPECT_EQ(before_retry, R"({"list":["https://old.example"]})") << name;
     EXPECT_TRUE(store.write_pending()) << name;
-    EXPECT_EQ(read(file_), (Installations{List{"https://b.example", "https://old.example"},
-                                          "https://b.example", {}})
-                               .to_pretty_json())
+    EXPECT_EQ(
+        read(file_),
+        (Installations{List{"https://b.example", "https://old.example"}, "https://b.example", {}})
+            .to_pretty_json())
         << name;
     EXPECT_EQ(retries.size(), 2u) << "nothing left to retry: " << name;
   }

@@ -85,8 +85,7 @@ class AppHandle {
   // Runs work on the main loop: at once when called there, else posted.
   void run_on_main_thread(std::function<void()> work) const;
   // Runs work on the main loop once the delay has passed.
-  void run_on_main_thread_after(std::chrono::milliseconds delay,
-                                std::function<void()> work) const;
+  void run_on_main_thread_after(std::chrono::milliseconds delay, std::function<void()> work) const;
   // Runs work on the main thread when the main loop has ended, before the
   // process ends; in the order added.
   void on_exit(std::function<void()> work) const;

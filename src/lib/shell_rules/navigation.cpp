@@ -64,7 +64,8 @@ void learn_handover(const url::Url& target, std::string_view prefix, installatio
 
 void mark_last_used(const url::Url& target, installations::Store& store) {
   if (auto entry = known_installation(store, target)) {
-    host::drop_failure(store.set_last(*entry), "bookkeeping: the list stays as it was, the page loads");
+    host::drop_failure(store.set_last(*entry),
+                       "bookkeeping: the list stays as it was, the page loads");
   }
 }
 

@@ -24,8 +24,8 @@ constexpr std::chrono::milliseconds last_write_bound{1000};
 void keep_list_written(const host::AppHandle& app) {
   installations::Store& store = *app.state<installations::Store>();
   store.on_retry([app](std::chrono::milliseconds delay) {
-    app.run_on_main_thread_after(
-        delay, [app] { app.state<installations::Store>()->write_pending(); });
+    app.run_on_main_thread_after(delay,
+                                 [app] { app.state<installations::Store>()->write_pending(); });
   });
   app.on_exit([app] {
     installations::Store& store = *app.state<installations::Store>();
