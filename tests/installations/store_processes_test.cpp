@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -213,6 +214,48 @@ TEST_F(StoreProcesses, WhileAnotherProcessHoldsTheLockChangesWaitAndAreWrittenIn
   EXPECT_EQ(
       file_data(file_),
       (Installations{List{"https://b.example", "https://old.example"}, "https://b.example", {}}));
+}
+
+// A file system of its own, for as long as the object lives; none where this
+// user may not mount one.
+class SmallFileSystem {
+ public:
+  explicit SmallFileSystem(const fs::path& where) : where_(where) {
+    fs::create_directories(where);
+    mounted_ = ::mount("tmpfs", where.c_str(), "tmpfs", 0, "size=64k") == 0;
+  }
+  ~SmallFileSystem() {
+    if (mounted_) ::umount2(where_.c_str(), MNT_DETACH);
+  }
+  bool mounted() const { return mounted_; }
+
+ private:
+  fs::path where_;
+  bool mounted_ = false;
+};
+
+TEST_F(StoreProcesses, ChangesOnAFullDiskArePendingUntilThereIsRoom) {
+  const SmallFileSystem disk(folder_);
+  if (!disk.mounted()) GTEST_SKIP() << "mounting a tmpfs needs root";
+  Client writer(folder_);
+  writer.run("remember https://a.example");
+  {
+    std::ofstream filler(folder_ / "filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), block.size())) {
+    }
+  }
+  writer.run("remember https://b.example");
+  writer.run("star https://b.example");
+  EXPECT_EQ(file_data(file_), (Installations{List{"https://a.example"}, "https://a.example", {}}));
+  writer.send("flush");
+  writer.expect("pending");
+
+  fs::remove(folder_ / "filler");
+  writer.run("flush");
+  EXPECT_EQ(file_data(file_),
+            (Installations{List{"https://b.example", "https://a.example"}, "https://b.example",
+                           "https://b.example"}));
 }
 
 TEST_F(StoreProcesses, TemporaryFilesOfKilledWritersAreRemovedAtTheNextWrite) {
