@@ -241,7 +241,7 @@ TEST_F(StoreProcesses, ChangesOnAFullDiskArePendingUntilThereIsRoom) {
   writer.run("remember https://a.example");
   {
     std::ofstream filler(folder_ / "filler", std::ios::binary);
-    const std::string block(4096, 'x');
+    const std::array<char, 4096> block{};
     while (filler.write(block.data(), block.size())) {
     }
   }
@@ -253,9 +253,8 @@ TEST_F(StoreProcesses, ChangesOnAFullDiskArePendingUntilThereIsRoom) {
 
   fs::remove(folder_ / "filler");
   writer.run("flush");
-  EXPECT_EQ(file_data(file_),
-            (Installations{List{"https://b.example", "https://a.example"}, "https://b.example",
-                           "https://b.example"}));
+  EXPECT_EQ(file_data(file_), (Installations{List{"https://b.example", "https://a.example"},
+                                             "https://b.example", "https://b.example"}));
 }
 
 TEST_F(StoreProcesses, TemporaryFilesOfKilledWritersAreRemovedAtTheNextWrite) {
