@@ -5,7 +5,7 @@ const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
-const { spawn, spawnSync } = require('node:child_process');
+const { execFileSync, spawn, spawnSync } = require('node:child_process');
 const { startApp, runProgram } = require('./lib/app');
 const { FixtureServer } = require('./lib/fixture-server');
 const { HermeticHome } = require('./lib/hermetic');
@@ -88,4 +88,24 @@ test('a change that could not be written before the program ends is named on sta
   assert.equal(result.code, 0, `stderr: ${result.stderr}`);
   assert.match(result.stderr, new RegExp(`a change of the installations list is lost.*: mark ${installation.replace(/[.:/]/g, '\\$&')} as used last`));
   assert.equal(home.readInstallations().last, null);
+});
+
+test("after its own change, the window shows the entries another process wrote meanwhile", async (t) => {
+  const server = await FixtureServer.start();
+  t.after(() => server.close());
+  const ours = server.url('/app').replace(/\/$/, '');
+  const app = await startApp({ installations: { list: [ours], last: null, standard: null } });
+  t.after(() => app.close());
+  const page = new StartPage(app);
+  await page.waitUntilStarted();
+  const [label] = (await page.state()).rows.map((row) => row.label);
+
+  // Another start of the program, without a shared session bus, remembers an installation.
+  const theirs = server.url('/app/page2').replace(/\/$/, '');
+  execFileSync('flock', [app.home.appData, 'sh', '-c', 'printf %s "$1" > "$2"', 'writer', JSON.stringify({ list: [theirs, ours], last: theirs, standard: null }), app.home.installationsFile]);
+
+  await page.clickRow(label, 'star');
+  const state = await page.waitForState((shown) => shown.rows.length === 2, "the other process's entry shown");
+  assert.ok(state.rows.some((row) => row.pressed === 'true'), 'the star is shown');
+  assert.deepEqual(app.readInstallations(), { list: [theirs, ours], last: theirs, standard: ours });
 });
