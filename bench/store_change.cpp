@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
   std::vector<double> times;
   for (int round = 0; round < 201; ++round) {
     const auto start = std::chrono::steady_clock::now();
-    store.set_standard(urls[static_cast<std::size_t>(round % length)]);
+    (void)store.set_standard(urls[static_cast<std::size_t>(round % length)]);
     times.push_back(
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
             .count());

@@ -2,6 +2,7 @@
 // windows, handlers and, in a built application, its user interface.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -36,6 +37,7 @@ struct AppCore {
   std::vector<std::shared_ptr<Service>> services;
   CommandHandler command_handler;
   MenuEventListener menu_listener;
+  PoisonMutex<std::vector<std::function<void()>>> exit_work;
 
   std::shared_ptr<Ui> ui;
 
@@ -44,5 +46,7 @@ struct AppCore {
 
 // Queues work on the default main context; runs when the main loop does.
 void post_to_main_loop(std::function<void()> work);
+// Likewise, once the delay has passed.
+void post_to_main_loop_after(std::chrono::milliseconds delay, std::function<void()> work);
 
 }  // namespace host::detail

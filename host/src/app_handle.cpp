@@ -62,4 +62,13 @@ void AppHandle::post_to_main_loop(std::function<void()> work) const {
   detail::post_to_main_loop(std::move(work));
 }
 
+void AppHandle::post_to_main_loop_after(std::chrono::milliseconds delay,
+                                        std::function<void()> work) const {
+  detail::post_to_main_loop_after(delay, std::move(work));
+}
+
+void AppHandle::on_exit(std::function<void()> work) const {
+  core_->exit_work.lock()->push_back(std::move(work));
+}
+
 }  // namespace host

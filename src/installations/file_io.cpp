@@ -20,11 +20,18 @@ class FileDescriptor {
  public:
   explicit FileDescriptor(int fd) : fd_(fd) {}
   FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-  FileDescriptor& operator=(FileDescriptor&&) = delete;
+  FileDescriptor& operator=(FileDescriptor&& other) noexcept {
+    if (this != &other) {
+      close();
+      fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+  }
   ~FileDescriptor() { close(); }
 
   bool valid() const { return fd_ >= 0; }
   int get() const { return fd_; }
+  int release() { return std::exchange(fd_, -1); }
   // Closing reports the write errors some file systems only notice now.
   bool close() { return fd_ < 0 || ::close(std::exchange(fd_, -1)) == 0; }
 
@@ -75,7 +82,7 @@ std::pair<FileDescriptor, std::filesystem::path> create_temporary(
     std::filesystem::path temporary = file;
     temporary.replace_filename(temporary_prefix(file) + std::to_string(::getpid()) + "-" +
                                std::to_string(counter++));
-    FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (fd.valid() || errno != EEXIST) return {std::move(fd), std::move(temporary)};
   }
 }
@@ -133,10 +140,25 @@ std::optional<std::string> read_regular_file(const std::filesystem::path& file, 
   }
 }
 
+std::filesystem::path regular_file_behind(const std::filesystem::path& file) {
+  std::error_code error;
+  if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, error)) ||
+      !std::filesystem::is_regular_file(std::filesystem::status(file, error))) {
+    return file;
+  }
+  std::filesystem::path target = std::filesystem::canonical(file, error);
+  return error ? file : target;
+}
+
 bool replace_file(const std::filesystem::path& file, std::string_view content) {
+  struct stat old {};
+  const mode_t mode =
+      ::stat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? old.st_mode & 07777 : 0600;
   auto [fd, temporary] = create_temporary(file);
   if (!fd.valid()) return false;
-  const bool written = write_all(fd.get(), content) && ::fsync(fd.get()) == 0;
+  // Set exactly: the mode given to open passes through the umask.
+  const bool written =
+      ::fchmod(fd.get(), mode) == 0 && write_all(fd.get(), content) && ::fsync(fd.get()) == 0;
   if (fd.close() && written && ::rename(temporary.c_str(), file.c_str()) == 0) {
     sync_folder(file.parent_path().empty() ? "." : file.parent_path());
     return true;
@@ -175,12 +197,33 @@ bool move_aside(const std::filesystem::path& file) {
   }
 }
 
+namespace {
+
+enum class Locked { yes, busy, unusable };
+
+Locked try_lock(FileDescriptor& fd) {
+  if (!fd.valid()) return Locked::unusable;
+  if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) return Locked::yes;
+  return errno == EWOULDBLOCK ? Locked::busy : Locked::unusable;
+}
+
+}  // namespace
+
 FileLock::FileLock(const std::filesystem::path& file) {
-  std::filesystem::path lock_file = file;
-  lock_file += ".lock";
-  fd_ = ::open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
-  while (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+  const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+  FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  Locked locked = try_lock(fd);
+  if (locked == Locked::unusable) {
+    std::filesystem::path lock_file = file;
+    lock_file += ".lock";
+    // Never through a link, never on a folder, a FIFO or a device standing there.
+    fd = FileDescriptor(
+        ::open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600));
+    struct stat info {};
+    if (fd.valid() && (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))) fd.close();
+    locked = try_lock(fd);
   }
+  if (locked == Locked::yes) fd_ = fd.release();
 }
 
 FileLock::~FileLock() {

@@ -17,9 +17,17 @@ namespace vqn_app_lib::installations {
 std::optional<std::string> read_regular_file(const std::filesystem::path& file, std::size_t limit,
                                              std::error_code& error);
 
+// Where a symbolic link to a regular file points, so that the file is
+// written where it is kept; the path itself for anything else (no link, a
+// link to nothing, to a device, a FIFO or a folder, which are never written
+// through).
+std::filesystem::path regular_file_behind(const std::filesystem::path& file);
+
 // Writes the content to a temporary file beside the file, syncs it and
 // renames it over the file, so the file holds the old or the new content
-// whatever happens. False when that did not succeed.
+// whatever happens. The new file keeps the old one's permissions; a file
+// that was not there is private to the user (0600). False when that did not
+// succeed.
 bool replace_file(const std::filesystem::path& file, std::string_view content);
 
 // Removes the temporary files that writers of the file left behind when they
@@ -32,21 +40,27 @@ void remove_stale_temporaries(const std::filesystem::path& file);
 // is left at the file's path.
 bool move_aside(const std::filesystem::path& file);
 
-// An advisory lock on "<file>.lock", held by one process at a time, so that
-// processes that do not know of each other read, change and write the file
-// in turn. The lock file stays: removing it would let two holders meet.
+// An advisory lock held by one process at a time, so that processes that do
+// not know of each other read, change and write the file in turn. It is the
+// lock of the file's folder itself, which no file beside the list can take
+// away; only where the folder cannot be locked (no read access, a file
+// system without locks on folders) is it the lock of "<file>.lock", a
+// regular file that stays (removing it would let two holders meet).
 class FileLock {
  public:
-  // Waits for the lock. Where the lock file cannot be made or the file
-  // system has no locks, the lock holds nothing and the caller goes on
-  // without it, as it would without other processes.
+  // Tries once and never waits: another process may hold the lock for as
+  // long as it likes.
   explicit FileLock(const std::filesystem::path& file);
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
   ~FileLock();
 
+  // False when another process holds the lock, or neither the folder nor the
+  // lock file could be locked: the caller must not write then.
+  bool held() const { return fd_ >= 0; }
+
  private:
-  int fd_;
+  int fd_ = -1;
 };
 
 }  // namespace vqn_app_lib::installations

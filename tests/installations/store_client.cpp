@@ -3,6 +3,8 @@
 // "ready" once loaded, then applies the commands of its input, one a line,
 // and answers "ok" after each:
 //   remember <text> | forget <text> | star <text> | remember-many <count> <prefix>
+// "flush" writes what is pending, as the program does at its end, and
+// answers "ok" when all is written, else "pending".
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -19,21 +21,26 @@ int main(int argc, char** argv) {
     std::string command;
     std::string text;
     words >> command >> text;
+    bool done = true;
     if (command == "remember") {
-      store.remember(text);
+      done = store.remember(text).ok();
     } else if (command == "forget") {
-      store.forget(text);
+      done = store.forget(text).ok();
     } else if (command == "star") {
-      store.set_standard(text);
+      done = store.set_standard(text).ok();
     } else if (command == "remember-many") {
       std::string prefix;
       words >> prefix;
       for (int i = 0; i < std::stoi(text); ++i)
-        store.remember(prefix + std::to_string(i) + ".example");
+        done = store.remember(prefix + std::to_string(i) + ".example").ok() && done;
+    } else if (command == "flush") {
+      done = store.write_pending_before_exit(std::chrono::seconds(1)).empty();
+      std::cout << (done ? "ok" : "pending") << std::endl;
+      continue;
     } else {
       return 2;
     }
-    std::cout << "ok" << std::endl;
+    std::cout << (done ? "ok" : "refused") << std::endl;
   }
   return 0;
 }

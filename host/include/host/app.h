@@ -3,6 +3,7 @@
 // application, and all of it may be used from any thread.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -86,6 +87,11 @@ class AppHandle {
   // Runs work on a later turn of the main loop, even when called there: after
   // the hook or handler that is running now has returned.
   void post_to_main_loop(std::function<void()> work) const;
+  // Runs work on the main loop once the delay has passed.
+  void post_to_main_loop_after(std::chrono::milliseconds delay, std::function<void()> work) const;
+  // Runs work on the main thread when the main loop has ended, before the
+  // process ends; in the order added.
+  void on_exit(std::function<void()> work) const;
 
   // Asks the main loop to end; the process then ends with exit code 0.
   void exit() const;

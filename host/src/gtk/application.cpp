@@ -203,6 +203,8 @@ void App::run() {
   std::string program = "vqn";
   char* argv[] = {program.data(), nullptr};
   const int status = g_application_run(G_APPLICATION(ui.application.get()), 1, argv);
+  std::vector<std::function<void()>> exit_work = std::move(*handle_.core().exit_work.lock());
+  for (const std::function<void()>& work : exit_work) guarded<void>(work);
   std::exit(ui.exit_code != 0 ? ui.exit_code : status);
 }
 

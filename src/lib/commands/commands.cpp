@@ -42,7 +42,9 @@ void forget_installation(const host::Invoke& invoke) {
   if (!store) return invoke.reject(store.error().message);
   host::Result<std::string> url = invoke.required_string("url");
   if (!url) return invoke.reject(url.error().message);
-  store.value()->forget(url.value());
+  if (host::Status forgotten = store.value()->forget(url.value()); !forgotten) {
+    return invoke.reject(forgotten.error().message);
+  }
   invoke.resolve(json_null);
 }
 
@@ -51,7 +53,9 @@ void set_standard_installation(const host::Invoke& invoke) {
   if (!store) return invoke.reject(store.error().message);
   host::Result<std::optional<std::string>> url = invoke.optional_string("url");
   if (!url) return invoke.reject(url.error().message);
-  store.value()->set_standard(url.value());
+  if (host::Status starred = store.value()->set_standard(url.value()); !starred) {
+    return invoke.reject(starred.error().message);
+  }
   invoke.resolve(json_null);
 }
 
@@ -60,7 +64,9 @@ void remember_installation(const host::Invoke& invoke) {
   if (!store) return invoke.reject(store.error().message);
   host::Result<std::string> url = invoke.required_string("url");
   if (!url) return invoke.reject(url.error().message);
-  const std::optional<std::string> remembered = store.value()->remember(url.value());
+  host::Result<std::optional<std::string>> result = store.value()->remember(url.value());
+  if (!result) return invoke.reject(result.error().message);
+  const std::optional<std::string>& remembered = result.value();
   if (remembered) {
     if (std::optional<host::Cookie> cookie =
             app_cookie(*remembered, invoke.app().version().to_string())) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/log.h"
 #include "host/schemes.h"
 #include "installations/installation_url.h"
 
@@ -55,11 +56,17 @@ void learn_handover(const url::Url& target, std::string_view prefix, installatio
     if (page.poisoned() || !page->has_value()) return;
     from = *page;
   }
-  if (known_installation(store, *from)) store.learn_handover(target, prefix);
+  if (known_installation(store, *from)) {
+    host::drop_failure(store.learn_handover(target, prefix),
+                       "bookkeeping: the list stays as it was, the page loads");
+  }
 }
 
 void mark_last_used(const url::Url& target, installations::Store& store) {
-  if (auto entry = known_installation(store, target)) store.set_last(*entry);
+  if (auto entry = known_installation(store, target)) {
+    host::drop_failure(store.set_last(*entry),
+                       "bookkeeping: the list stays as it was, the page loads");
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "config/main_window.h"
 #include "host/deep_link.h"
+#include "host/log.h"
 #include "host/window.h"
 #include "installations/store.h"
 #include "lib/page_identity/page_identity.h"
@@ -16,6 +17,26 @@
 namespace vqn_app_lib {
 
 namespace {
+
+// Quitting waits no longer for another process's lock or a full disk.
+constexpr std::chrono::milliseconds last_write_bound{1000};
+
+// Changes the store could not write yet are written by the main loop soon
+// after, and tried once more at the end; what is still lost then is said.
+void keep_list_written(const host::AppHandle& app) {
+  installations::Store& store = *app.state<installations::Store>();
+  store.on_retry([app](std::chrono::milliseconds delay) {
+    app.post_to_main_loop_after(delay,
+                                 [app] { app.state<installations::Store>()->write_pending(); });
+  });
+  app.on_exit([app] {
+    installations::Store& store = *app.state<installations::Store>();
+    for (const std::string& change : store.write_pending_before_exit(last_write_bound)) {
+      host::log_warning("a change of the installations list is lost, it could not be written to " +
+                        store.path()->string() + ": " + change);
+    }
+  });
+}
 
 host::Result<host::Window> build_main_window(const host::AppHandle& app, std::string script) {
   return host::WindowBuilder(app, config::main_window_label, start_address())
@@ -46,6 +67,7 @@ host::Result<host::Window> build_main_window(const host::AppHandle& app, std::st
 host::Status setup_app(const host::AppHandle& app) {
   app.manage<installations::Store>(
       installations::Store::load(app.path().app_data_dir().to_optional()));
+  keep_list_written(app);
 
   std::string script = page_script(AppInfo{.version = app.version().to_string()});
 

@@ -175,6 +175,17 @@ TEST_F(DispatchFixture, RememberingNoInstallationAddressAnswersNullWithoutCookie
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "installations.json"));
 }
 
+// The list's file would outgrow what the program reads back.
+TEST_F(DispatchFixture, RememberingAnAddressTheFileCouldNotHoldIsRejected) {
+  const std::string address = "https://a.example/" + std::string(1 << 20, 'p');
+  std::optional<Answer> answer = call("remember_installation", {{"url", address}});
+  ASSERT_TRUE(answer);
+  EXPECT_FALSE(answer->ok);
+  EXPECT_EQ(engine->calls.size(), 1u) << "no cookie";
+  EXPECT_THAT(store().snapshot().list, IsEmpty());
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "installations.json"));
+}
+
 TEST_F(DispatchFixture, ForgetRemovesTheEntry) {
   call("remember_installation", {{"url", "https://a.example"}});
   std::optional<Answer> answer = call("forget_installation", {{"url", "https://a.example"}});
