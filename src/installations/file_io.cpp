@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -15,6 +16,9 @@
 
 namespace vqn_app_lib::installations {
 namespace {
+
+// New files are readable and writable by everyone the umask lets through, as open(2) intends.
+constexpr mode_t new_file_mode = 0666;
 
 class FileDescriptor {
  public:
@@ -75,7 +79,8 @@ std::pair<FileDescriptor, std::filesystem::path> create_temporary(
     std::filesystem::path temporary = file;
     temporary.replace_filename(temporary_prefix(file) + std::to_string(::getpid()) + "-" +
                                std::to_string(counter++));
-    FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    FileDescriptor fd(
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, new_file_mode));
     if (fd.valid() || errno != EEXIST) return {std::move(fd), std::move(temporary)};
   }
 }
@@ -115,16 +120,17 @@ std::optional<std::string> read_regular_file(const std::filesystem::path& file, 
   }
   if (refused(info)) return std::nullopt;
   std::string content;
-  char buffer[64 * 1024];
+  constexpr std::size_t chunk_size = std::size_t{64} * 1024;
+  std::array<char, chunk_size> buffer{};
   for (;;) {
-    const ssize_t count = ::read(fd.get(), buffer, sizeof buffer);
+    const ssize_t count = ::read(fd.get(), buffer.data(), buffer.size());
     if (count == 0) return content;
     if (count < 0) {
       if (errno == EINTR) continue;
       error = last_error();
       return std::nullopt;
     }
-    content.append(buffer, static_cast<std::size_t>(count));
+    content.append(buffer.data(), static_cast<std::size_t>(count));
     // The file may grow while it is read.
     if (content.size() > limit) {
       error = std::make_error_code(std::errc::file_too_large);
@@ -178,7 +184,7 @@ bool move_aside(const std::filesystem::path& file) {
 FileLock::FileLock(const std::filesystem::path& file) {
   std::filesystem::path lock_file = file;
   lock_file += ".lock";
-  fd_ = ::open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+  fd_ = ::open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, new_file_mode);
   while (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
   }
 }
