@@ -9,14 +9,16 @@
 #include "permission_manifests.h"
 #include "permission_table.h"
 
+#include <array>
+
 namespace vqn_app_lib::config {
 
 host::AppContext build_context(host::AssetTable assets) {
   host::AppContext context;
   context.config = built_in_config();
   context.assets = std::make_unique<const host::AssetProvider>(std::move(assets));
-  const std::span<const std::uint8_t> icon_files[] = {application_icon_group(),
-                                                      application_icon_128()};
+  const std::array<std::span<const std::uint8_t>, 2> icon_files{application_icon_group(),
+                                                                application_icon_128()};
   context.window_icon =
       load_window_icon(icon_files, [](const std::string& warning) { host::log_warning(warning); });
   context.product_info = product_info(context.config);

@@ -55,8 +55,9 @@ class Resolver {
 
   // "plugin:" + the group without its "core:" prefix + "|" + the command.
   static std::string command_key(std::string_view manifest_key, std::string_view command) {
-    if (manifest_key.starts_with("core:")) {
-      manifest_key.remove_prefix(5);
+    constexpr std::string_view core_prefix = "core:";
+    if (manifest_key.starts_with(core_prefix)) {
+      manifest_key.remove_prefix(core_prefix.size());
     }
     return "plugin:" + std::string(manifest_key) + "|" + std::string(command);
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <set>
 #include <string_view>
 #include <utility>
@@ -15,13 +16,14 @@ using Bytes = std::span<const std::uint8_t>;
 using Problem = std::string_view;
 
 std::uint32_t big_endian(Bytes bytes) {
-  return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 |
-         std::uint32_t{bytes[2]} << 8 | bytes[3];
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < sizeof value; ++i) value = value << CHAR_BIT | bytes[i];
+  return value;
 }
 
 std::uint32_t little_endian(Bytes bytes, std::size_t count) {
   std::uint32_t value = 0;
-  for (std::size_t i = count; i-- > 0;) value = value << 8 | bytes[i];
+  for (std::size_t i = count; i-- > 0;) value = value << CHAR_BIT | bytes[i];
   return value;
 }
 
@@ -36,10 +38,12 @@ bool starts_like_png(Bytes bytes) {
 // the image header tell, or why it is none.
 std::variant<std::pair<std::uint32_t, std::uint32_t>, Problem> png_size(Bytes png) {
   constexpr std::array<std::uint8_t, 4> header_type{'I', 'H', 'D', 'R'};
+  constexpr std::size_t header_type_at = 8 + 4;   // after the signature and the chunk length
   constexpr std::size_t header_end = 8 + 8 + 13;  // signature, chunk length and type, header data
   if (png.empty()) return Problem{"the resource is empty"};
   if (!starts_like_png(png)) return Problem{"the resource is not a PNG image"};
-  if (png.size() < header_end || !std::ranges::equal(png.subspan(12, 4), header_type)) {
+  if (png.size() < header_end ||
+      !std::ranges::equal(png.subspan(header_type_at, header_type.size()), header_type)) {
     return Problem{"the PNG image has no image header"};
   }
   const std::uint32_t width = big_endian(png.subspan(16, 4));

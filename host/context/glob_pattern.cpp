@@ -28,24 +28,24 @@ std::optional<CharClass> read_class(std::string_view text, std::size_t at) {
 }
 
 bool class_contains(const CharClass& cls, char c) {
-  const auto& m = cls.members;
+  const auto& members = cls.members;
   bool hit = false;
-  for (std::size_t i = 0; i < m.size() && !hit; ++i) {
-    if (i + 2 < m.size() && m[i + 1] == '-') {
-      hit = m[i] <= c && c <= m[i + 2];
+  for (std::size_t i = 0; i < members.size() && !hit; ++i) {
+    if (i + 2 < members.size() && members[i + 1] == '-') {
+      hit = members[i] <= c && c <= members[i + 2];
       i += 2;
     } else {
-      hit = m[i] == c;
+      hit = members[i] == c;
     }
   }
   return hit != cls.negated;
 }
 
 bool ranges_valid(const CharClass& cls) {
-  const auto& m = cls.members;
-  for (std::size_t i = 0; i + 2 < m.size(); ++i) {
-    if (m[i + 1] == '-') {
-      if (m[i] > m[i + 2]) {
+  const auto& members = cls.members;
+  for (std::size_t i = 0; i + 2 < members.size(); ++i) {
+    if (members[i + 1] == '-') {
+      if (members[i] > members[i + 2]) {
         return false;
       }
       i += 2;
@@ -54,23 +54,23 @@ bool ranges_valid(const CharClass& cls) {
   return true;
 }
 
-// Matches one pattern element at pattern[p] against c; returns the index of
+// Matches one pattern element at pattern[at] against c; returns the index of
 // the next element, or nothing when c does not match.
-std::optional<std::size_t> match_one(std::string_view pattern, std::size_t p, char c) {
-  if (pattern[p] == '?') {
-    return p + 1;
+std::optional<std::size_t> match_one(std::string_view pattern, std::size_t at, char c) {
+  if (pattern[at] == '?') {
+    return at + 1;
   }
-  if (pattern[p] == '[') {
-    const auto cls = read_class(pattern, p);
+  if (pattern[at] == '[') {
+    const auto cls = read_class(pattern, at);
     if (!class_contains(*cls, c)) {
       return std::nullopt;
     }
     return cls->end;
   }
-  if (pattern[p] != c) {
+  if (pattern[at] != c) {
     return std::nullopt;
   }
-  return p + 1;
+  return at + 1;
 }
 
 }  // namespace
@@ -93,33 +93,33 @@ std::optional<GlobPattern> GlobPattern::compile(std::string_view pattern) {
 // backtracking point: on a mismatch the last star takes one more byte.
 bool GlobPattern::matches(std::string_view label) const {
   const std::string_view pattern = text_;
-  std::size_t p = 0;
-  std::size_t l = 0;
-  std::optional<std::size_t> star_p;
-  std::size_t star_l = 0;
-  while (l < label.size()) {
-    if (p < pattern.size() && pattern[p] == '*') {
-      star_p = ++p;
-      star_l = l;
+  std::size_t at = 0;
+  std::size_t label_at = 0;
+  std::optional<std::size_t> star_at;
+  std::size_t star_label_at = 0;
+  while (label_at < label.size()) {
+    if (at < pattern.size() && pattern[at] == '*') {
+      star_at = ++at;
+      star_label_at = label_at;
       continue;
     }
-    if (p < pattern.size()) {
-      if (const auto next = match_one(pattern, p, label[l])) {
-        p = *next;
-        ++l;
+    if (at < pattern.size()) {
+      if (const auto next = match_one(pattern, at, label[label_at])) {
+        at = *next;
+        ++label_at;
         continue;
       }
     }
-    if (!star_p) {
+    if (!star_at) {
       return false;
     }
-    p = *star_p;
-    l = ++star_l;
+    at = *star_at;
+    label_at = ++star_label_at;
   }
-  while (p < pattern.size() && pattern[p] == '*') {
-    ++p;
+  while (at < pattern.size() && pattern[at] == '*') {
+    ++at;
   }
-  return p == pattern.size();
+  return at == pattern.size();
 }
 
 }  // namespace host

@@ -78,7 +78,7 @@ constexpr std::array<std::pair<char, std::string_view>, 12> punctuation_keys{{
 std::optional<std::string> detail::x_key_name(std::string_view token) {
   if (token.size() == 1) {
     const unsigned char c = token[0];
-    if (std::isalnum(c)) return std::string(1, static_cast<char>(std::tolower(c)));
+    if (std::isalnum(c) != 0) return std::string(1, static_cast<char>(std::tolower(c)));
     for (auto [character, name] : punctuation_keys) {
       if (character == token[0]) return std::string(name);
     }
@@ -87,7 +87,9 @@ std::optional<std::string> detail::x_key_name(std::string_view token) {
   const std::string name = lower(token);
   if (name.size() >= 2 && name[0] == 'f' && std::all_of(name.begin() + 1, name.end(), ::isdigit)) {
     const int number = std::stoi(name.substr(1));
-    if (number >= 1 && number <= 24 && name[1] != '0') return "F" + std::to_string(number);
+    constexpr int highest_function_key = 24;
+    if (number >= 1 && number <= highest_function_key && name[1] != '0')
+      return "F" + std::to_string(number);
     return std::nullopt;
   }
   for (auto [syntax, x_name] : named_keys) {
@@ -100,7 +102,7 @@ std::vector<std::string> detail::also_answering_keys(std::string_view x_key) {
   if (x_key == "equal") return {"plus", "KP_Add"};
   if (x_key == "plus") return {"KP_Add"};
   if (x_key == "minus") return {"KP_Subtract"};
-  if (x_key.size() == 1 && std::isdigit(static_cast<unsigned char>(x_key[0])))
+  if (x_key.size() == 1 && std::isdigit(static_cast<unsigned char>(x_key[0])) != 0)
     return {"KP_" + std::string(x_key)};
   return {};
 }

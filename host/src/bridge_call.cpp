@@ -52,7 +52,8 @@ Result<BridgeCall> read_bridge_call(const BridgeRequest& request, const CallerCh
 
 Result<std::string> read_at_most(const ChunkReader& read_chunk, std::size_t at_most) {
   std::string data;
-  std::array<char, 16384> buffer{};
+  constexpr std::size_t chunk_size = 16384;
+  std::array<char, chunk_size> buffer{};
   while (data.size() < at_most) {
     Result<std::size_t> read =
         read_chunk(buffer.data(), std::min(buffer.size(), at_most - data.size()));

@@ -7,6 +7,9 @@ namespace {
 constexpr std::string_view reserved = " \t\n\"'\\><~|&;$*?#()`";
 // Inside double quotes these need a backslash.
 constexpr std::string_view escaped_in_quotes = "\"`$\\";
+// Control characters: below the first printable one, and DEL.
+constexpr unsigned char first_printable = 0x20;
+constexpr unsigned char delete_character = 0x7f;
 
 // The escapes of the string value type, applied after the quoting rule.
 std::string escape_value(std::string_view text) {
@@ -28,7 +31,8 @@ std::string escape_value(std::string_view text) {
 bool plain_exec_path(std::string_view path) {
   for (const char c : path) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7f || reserved.find(c) != std::string_view::npos ||
+    if (byte < first_printable || byte == delete_character ||
+        reserved.find(c) != std::string_view::npos ||
         std::string_view("%[]").find(c) != std::string_view::npos) {
       return false;
     }

@@ -24,26 +24,28 @@ WebView::WebView(std::string label, std::shared_ptr<WindowEngine> engine)
     : label_(std::move(label)), engine_(std::move(engine)) {}
 
 Status WebView::navigate(const url::Url& target) const {
-  return on_owner_thread(engine_,
-                         [href = target.href()](WindowEngine& e) { return e.navigate(href); });
+  return on_owner_thread(
+      engine_, [href = target.href()](WindowEngine& engine) { return engine.navigate(href); });
 }
 
 Status WebView::eval(std::string script) const {
-  return on_owner_thread(engine_,
-                         [script = std::move(script)](WindowEngine& e) { return e.eval(script); });
+  return on_owner_thread(
+      engine_, [script = std::move(script)](WindowEngine& engine) { return engine.eval(script); });
 }
 
 Status WebView::reload() const {
-  return on_owner_thread(engine_, [](WindowEngine& e) { return e.reload(); });
+  return on_owner_thread(engine_, [](WindowEngine& engine) { return engine.reload(); });
 }
 
 Status WebView::set_zoom(double factor) const {
-  return on_owner_thread(engine_, [factor](WindowEngine& e) { return e.set_zoom(factor); });
+  return on_owner_thread(engine_,
+                         [factor](WindowEngine& engine) { return engine.set_zoom(factor); });
 }
 
 Status WebView::set_cookie(Cookie cookie) const {
-  return on_owner_thread(
-      engine_, [cookie = std::move(cookie)](WindowEngine& e) { return e.set_cookie(cookie); });
+  return on_owner_thread(engine_, [cookie = std::move(cookie)](WindowEngine& engine) {
+    return engine.set_cookie(cookie);
+  });
 }
 
 Window::Window(std::string label, std::shared_ptr<WindowEngine> engine)
@@ -52,15 +54,15 @@ Window::Window(std::string label, std::shared_ptr<WindowEngine> engine)
 Result<bool> Window::is_fullscreen() const { return engine_->is_fullscreen(); }
 
 Status Window::set_fullscreen(bool on) const {
-  return on_owner_thread(engine_, [on](WindowEngine& e) { return e.set_fullscreen(on); });
+  return on_owner_thread(engine_, [on](WindowEngine& engine) { return engine.set_fullscreen(on); });
 }
 
 Status Window::unminimize() const {
-  return on_owner_thread(engine_, [](WindowEngine& e) { return e.unminimize(); });
+  return on_owner_thread(engine_, [](WindowEngine& engine) { return engine.unminimize(); });
 }
 
 Status Window::set_focus() const {
-  return on_owner_thread(engine_, [](WindowEngine& e) { return e.set_focus(); });
+  return on_owner_thread(engine_, [](WindowEngine& engine) { return engine.set_focus(); });
 }
 
 }  // namespace host

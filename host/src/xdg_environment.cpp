@@ -1,5 +1,6 @@
 #include "xdg_environment.h"
 
+#include <array>
 #include <cstdlib>
 #include <string_view>
 
@@ -7,9 +8,9 @@ namespace host::detail {
 
 namespace {
 
-constexpr const char* folder_variables[] = {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME",
-                                            "XDG_STATE_HOME", "XDG_RUNTIME_DIR"};
-constexpr const char* list_variables[] = {"XDG_DATA_DIRS", "XDG_CONFIG_DIRS"};
+constexpr std::array folder_variables{"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME",
+                                      "XDG_STATE_HOME", "XDG_RUNTIME_DIR"};
+constexpr std::array list_variables{"XDG_DATA_DIRS", "XDG_CONFIG_DIRS"};
 
 bool absolute(std::string_view path) { return path.starts_with('/'); }
 

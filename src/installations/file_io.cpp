@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -15,6 +16,9 @@
 
 namespace vqn_app_lib::installations {
 namespace {
+
+// A new list and its lock are the user's own.
+constexpr mode_t private_file_mode = 0600;
 
 class FileDescriptor {
  public:
@@ -82,7 +86,8 @@ std::pair<FileDescriptor, std::filesystem::path> create_temporary(
     std::filesystem::path temporary = file;
     temporary.replace_filename(temporary_prefix(file) + std::to_string(::getpid()) + "-" +
                                std::to_string(counter++));
-    FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    FileDescriptor fd(
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, private_file_mode));
     if (fd.valid() || errno != EEXIST) return {std::move(fd), std::move(temporary)};
   }
 }
@@ -122,16 +127,17 @@ std::optional<std::string> read_regular_file(const std::filesystem::path& file, 
   }
   if (refused(info)) return std::nullopt;
   std::string content;
-  char buffer[64 * 1024];
+  constexpr std::size_t chunk_size = std::size_t{64} * 1024;
+  std::array<char, chunk_size> buffer{};
   for (;;) {
-    const ssize_t count = ::read(fd.get(), buffer, sizeof buffer);
+    const ssize_t count = ::read(fd.get(), buffer.data(), buffer.size());
     if (count == 0) return content;
     if (count < 0) {
       if (errno == EINTR) continue;
       error = last_error();
       return std::nullopt;
     }
-    content.append(buffer, static_cast<std::size_t>(count));
+    content.append(buffer.data(), static_cast<std::size_t>(count));
     // The file may grow while it is read.
     if (content.size() > limit) {
       error = std::make_error_code(std::errc::file_too_large);
@@ -152,8 +158,8 @@ std::filesystem::path regular_file_behind(const std::filesystem::path& file) {
 
 bool replace_file(const std::filesystem::path& file, std::string_view content) {
   struct stat old {};
-  const mode_t mode =
-      ::stat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? old.st_mode & 07777 : 0600;
+  const mode_t mode = ::stat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? old.st_mode & 07777
+                                                                              : private_file_mode;
   auto [fd, temporary] = create_temporary(file);
   if (!fd.valid()) return false;
   // Set exactly: the mode given to open passes through the umask.
@@ -217,8 +223,9 @@ FileLock::FileLock(const std::filesystem::path& file) {
     std::filesystem::path lock_file = file;
     lock_file += ".lock";
     // Never through a link, never on a folder, a FIFO or a device standing there.
-    fd = FileDescriptor(
-        ::open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600));
+    fd = FileDescriptor(::open(lock_file.c_str(),
+                               O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK,
+                               private_file_mode));
     struct stat info {};
     if (fd.valid() && (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))) fd.close();
     locked = try_lock(fd);

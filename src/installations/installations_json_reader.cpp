@@ -89,7 +89,7 @@ class Reader final : public nlohmann::json_sax<Json> {
   }
 
   static bool set(std::optional<std::string>& field, const std::string* text) {
-    field = text ? std::optional(*text) : std::nullopt;
+    field = text != nullptr ? std::optional(*text) : std::nullopt;
     return true;
   }
 

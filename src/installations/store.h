@@ -33,7 +33,8 @@ class Store {
   static Store load(std::optional<std::filesystem::path> data_folder);
 
   // Hands a freshly loaded store to its owner; not for a store in use.
-  Store(Store&& other);
+  // Not noexcept: it takes the other store's state under its lock.
+  Store(Store&& other);  // NOLINT(performance-noexcept-move-constructor)
 
   const std::optional<std::filesystem::path>& path() const { return path_; }
 

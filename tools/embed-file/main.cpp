@@ -13,7 +13,8 @@
 
 int main(int argc, char** argv) {
   const bool text = argc > 1 && std::string_view(argv[1]) == "--text";
-  if (argc != (text ? 6 : 5)) {
+  constexpr int plain_argument_count = 5;  // the program and four arguments
+  if (argc != plain_argument_count + (text ? 1 : 0)) {
     std::cerr << "usage: embed-file [--text] <input> <output.cpp> <header> <function>\n";
     return 2;
   }

@@ -11,10 +11,10 @@ std::vector<std::string> script_order(std::vector<std::string> script_paths) {
   const auto rank = [&](const std::string& path) {
     return std::ranges::find(leading, path) - leading.begin();
   };
-  std::ranges::sort(script_paths, [&](const std::string& a, const std::string& b) {
-    const auto rank_a = rank(a);
-    const auto rank_b = rank(b);
-    return rank_a != rank_b ? rank_a < rank_b : a < b;
+  std::ranges::sort(script_paths, [&](const std::string& left, const std::string& right) {
+    const auto rank_left = rank(left);
+    const auto rank_right = rank(right);
+    return rank_left != rank_right ? rank_left < rank_right : left < right;
   });
   return script_paths;
 }

@@ -15,10 +15,10 @@ std::string Origin::serialize() const {
   return output;
 }
 
-bool same_origin(const Origin& a, const Origin& b) {
-  if (!a.tuple_ || !b.tuple_) return false;
-  return a.tuple_->scheme == b.tuple_->scheme && a.tuple_->host == b.tuple_->host &&
-         a.tuple_->port == b.tuple_->port;
+bool same_origin(const Origin& one, const Origin& other) {
+  if (!one.tuple_ || !other.tuple_) return false;
+  return one.tuple_->scheme == other.tuple_->scheme && one.tuple_->host == other.tuple_->host &&
+         one.tuple_->port == other.tuple_->port;
 }
 
 }  // namespace url

@@ -94,7 +94,7 @@ const UIDNA* uts46(bool be_strict) {
     if (strict) options |= UIDNA_USE_STD3_RULES;
     UErrorCode status = U_ZERO_ERROR;
     UIDNA* idna = uidna_openUTS46(options, &status);
-    return U_SUCCESS(status) ? idna : nullptr;
+    return U_SUCCESS(status) != 0 ? idna : nullptr;
   };
   static const UIDNA* const lenient = open(false);
   static const UIDNA* const strict = open(true);
@@ -117,7 +117,7 @@ std::optional<std::string> convert(Convert function, const UIDNA* idna, std::str
     status = U_ZERO_ERROR;
     written = function(idna, input.data(), length, output.data(), written, &info, &status);
   }
-  if (U_FAILURE(status) || (info.errors & ~ignored_errors) != 0) return std::nullopt;
+  if (U_FAILURE(status) != 0 || (info.errors & ~ignored_errors) != 0) return std::nullopt;
   output.resize(static_cast<std::size_t>(written));
   return output;
 }

@@ -48,7 +48,7 @@ class Window {
   Window(std::string label, std::shared_ptr<WindowEngine> engine);
 
   const std::string& label() const { return label_; }
-  WebView webview() const { return WebView(label_, engine_); }
+  WebView webview() const { return {label_, engine_}; }
 
   Result<bool> is_fullscreen() const;
   Status set_fullscreen(bool on) const;

@@ -32,7 +32,7 @@ void serve(WebKitURISchemeRequest* request, const AppHandle& app) {
   const std::string_view body(reinterpret_cast<const char*>(asset->body.data()),
                               asset->body.size());
   SchemeResponse answer{
-      .status = 200, .content_type = asset->mime_type.c_str(), .headers = {}, .body = body};
+      .status = status_ok, .content_type = asset->mime_type.c_str(), .headers = {}, .body = body};
   // WebKit fetches module scripts of a local scheme as cross-origin
   // requests: the local pages may read their own files, nobody else.
   answer.headers.emplace_back("Access-Control-Allow-Origin", local_origin);

@@ -1,5 +1,6 @@
 #include "host/application.h"
 
+#include <array>
 #include <cstdlib>
 #include <iostream>
 
@@ -63,7 +64,8 @@ int on_command_line(const AppHandle& app, GApplicationCommandLine* command_line)
     if (Status status = ui.setup(app); !status) {
       // The failed start's text is part of the behaviour, not a log line: as it is, on stderr.
       std::cerr << "Failed to setup app: " << status.error().message << '\n';
-      ui.exit_code = 101;
+      constexpr int failed_start = 101;
+      ui.exit_code = failed_start;
       g_application_quit(G_APPLICATION(ui.application.get()));
     }
     return 0;
@@ -201,8 +203,8 @@ void App::run() {
   // The launch arguments are read by the services themselves; GLib's
   // option parser never sees them.
   std::string program = "vqn";
-  char* argv[] = {program.data(), nullptr};
-  const int status = g_application_run(G_APPLICATION(ui.application.get()), 1, argv);
+  std::array<char*, 2> argv{program.data(), nullptr};
+  const int status = g_application_run(G_APPLICATION(ui.application.get()), 1, argv.data());
   std::vector<std::function<void()>> exit_work = std::move(*handle_.core().exit_work.lock());
   for (const std::function<void()>& work : exit_work) guarded<void>(work);
   std::exit(ui.exit_code != 0 ? ui.exit_code : status);

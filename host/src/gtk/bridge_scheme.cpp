@@ -20,7 +20,7 @@ void finish(WebKitURISchemeRequest* request, std::string_view call, const std::s
             bool ok, const std::string& body) {
   log_debug("bridge call " + std::string(call) + " from " + origin + ": " +
             (ok ? "answered" : "rejected: " + body));
-  finish_request(request, {.status = ok ? 200 : 400,
+  finish_request(request, {.status = ok ? status_ok : status_bad_request,
                            .content_type = ok ? "application/json" : "text/plain; charset=utf-8",
                            .headers = {{"Access-Control-Allow-Origin", origin}},
                            .body = body});

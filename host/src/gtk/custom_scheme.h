@@ -20,8 +20,12 @@ using SchemeHandler = void (*)(WebKitURISchemeRequest* request, const AppHandle&
 WebKitSecurityManager* register_custom_scheme(WebKitWebContext* context, const char* scheme,
                                               SchemeHandler handler, const AppHandle& app);
 
+// The HTTP statuses the schemes answer with.
+inline constexpr int status_ok = 200;
+inline constexpr int status_bad_request = 400;
+
 struct SchemeResponse {
-  int status = 200;
+  int status = status_ok;
   const char* content_type = nullptr;
   std::vector<std::pair<const char*, std::string_view>> headers;
   std::string_view body;

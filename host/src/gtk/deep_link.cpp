@@ -103,7 +103,8 @@ Status DeepLink::register_all() const {
     info = G_APP_INFO(g_desktop_app_info_new(desktop_id.c_str()));
     if (info == nullptr) return Error{"cannot read the installed " + desktop_id};
   } else {
-    if (g_mkdir_with_parents(folder.c_str(), 0700) != 0)
+    constexpr int private_folder = 0700;
+    if (g_mkdir_with_parents(folder.c_str(), private_folder) != 0)
       return Error{"cannot create " + folder.string()};
     const std::string program = entry_program(
         *executable, impl_->app.path().app_data_dir().to_optional(), context.config.identifier);

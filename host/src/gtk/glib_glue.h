@@ -58,9 +58,9 @@ class GRef {
 
 // Runs a callback from GLib; a C++ exception must not unwind through C.
 template <class R, class F>
-R guarded(F&& f) noexcept {
+R guarded(F&& callback) noexcept {
   try {
-    return f();
+    return callback();
   } catch (const std::exception& error) {
     log_warning(std::string("callback failed: ") + error.what());
   } catch (...) {
@@ -84,15 +84,15 @@ struct SignalThunk<R(Args...)> {
   }
 };
 
-// Connects f to a signal whose handler has the given signature (the
-// instance first, without the user data). f lives as long as the connection.
+// Connects a callback to a signal whose handler has the given signature (the
+// instance first, without the user data). The callback lives as long as the connection.
 template <class Signature, class F>
-gulong connect(gpointer instance, const char* signal, F f) {
+gulong connect(gpointer instance, const char* signal, F callback) {
   using Callable = std::decay_t<F>;
   using Thunk = SignalThunk<Signature>;
   return g_signal_connect_data(instance, signal, G_CALLBACK(&Thunk::template call<Callable>),
-                               new Callable(std::move(f)), &Thunk::template destroy<Callable>,
-                               GConnectFlags(0));
+                               new Callable(std::move(callback)),
+                               &Thunk::template destroy<Callable>, GConnectFlags(0));
 }
 
 }  // namespace host::detail

@@ -40,7 +40,7 @@ class GtkWindowEngine : public WindowEngine, public std::enable_shared_from_this
   WebKitWebView* view() const { return view_; }
   GtkWindow* window() const { return window_; }
   const WindowHooks& hooks() const { return hooks_; }
-  Window handle() { return Window(label_, shared_from_this()); }
+  Window handle() { return {label_, shared_from_this()}; }
   // The window is being destroyed: later operations fail.
   void forget_widgets();
   void track_fullscreen(bool on) { fullscreen_ = on; }

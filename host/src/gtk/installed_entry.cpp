@@ -26,8 +26,8 @@ bool handles(GAppInfo* info, const std::vector<std::string>& schemes) {
   const char* const* types = g_app_info_get_supported_types(info);
   return std::ranges::all_of(schemes, [&](const std::string& scheme) {
     const std::string type = scheme_handler_type(scheme);
-    for (const char* const* t = types; t != nullptr && *t != nullptr; ++t) {
-      if (type == *t) return true;
+    for (const char* const* known = types; known != nullptr && *known != nullptr; ++known) {
+      if (type == *known) return true;
     }
     return false;
   });

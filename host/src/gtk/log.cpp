@@ -2,6 +2,7 @@
 
 #include <glib.h>
 
+#include <array>
 #include <string>
 
 namespace host::log {
@@ -12,13 +13,14 @@ namespace {
 void write(const char* domain, GLogLevelFlags level, const char* priority,
            std::string_view message) {
   const std::string text(message);
-  const GLogField fields[] = {
-      {"PRIORITY", priority, -1},
-      {"MESSAGE", text.c_str(), -1},
-      {"GLIB_DOMAIN", domain, -1},
+  const std::array fields{
+      GLogField{"PRIORITY", priority, -1},
+      GLogField{"MESSAGE", text.c_str(), -1},
+      GLogField{"GLIB_DOMAIN", domain, -1},
   };
   // A file built without a domain (GLib's default, null) logs as GLib's own macros would.
-  g_log_structured_array(level, fields, domain != nullptr ? 3 : 2);
+  g_log_structured_array(level, fields.data(),
+                         domain != nullptr ? fields.size() : fields.size() - 1);
 }
 
 }  // namespace

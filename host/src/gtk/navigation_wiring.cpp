@@ -168,13 +168,14 @@ void wire_navigation(GtkWindowEngine& engine, WebKitUserContentManager* scripts)
 
   connect<void(WebKitWebView*, WebKitLoadEvent)>(
       view, "load-changed", [with_engine, load](WebKitWebView*, WebKitLoadEvent event) {
-        with_engine([&](GtkWindowEngine& e) { on_load_changed(e, *load, event); });
+        with_engine([&](GtkWindowEngine& alive) { on_load_changed(alive, *load, event); });
       });
   connect<void(WebKitWebView*, WebKitWebResource*, WebKitURIRequest*)>(
       view, "resource-load-started",
       [with_engine, load](WebKitWebView*, WebKitWebResource* resource, WebKitURIRequest* request) {
-        with_engine(
-            [&](GtkWindowEngine& e) { on_resource_load_started(e, *load, resource, request); });
+        with_engine([&](GtkWindowEngine& alive) {
+          on_resource_load_started(alive, *load, resource, request);
+        });
       });
   connect<gboolean(WebKitWebView*, WebKitPolicyDecision*, WebKitPolicyDecisionType)>(
       view, "decide-policy",
@@ -182,8 +183,8 @@ void wire_navigation(GtkWindowEngine& engine, WebKitUserContentManager* scripts)
                           WebKitPolicyDecisionType type) -> gboolean {
         if (type != WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
         gboolean handled = FALSE;
-        with_engine([&](GtkWindowEngine& e) {
-          handled = on_response(e, *load, WEBKIT_RESPONSE_POLICY_DECISION(decision));
+        with_engine([&](GtkWindowEngine& alive) {
+          handled = on_response(alive, *load, WEBKIT_RESPONSE_POLICY_DECISION(decision));
         });
         return handled;
       });

@@ -52,7 +52,8 @@ bool runnable_type(const gchar* type) {
 std::optional<std::string> head_of(const char* path) {
   std::unique_ptr<FILE, decltype(&std::fclose)> file(std::fopen(path, "rb"), &std::fclose);
   if (!file) return std::nullopt;
-  std::string data(std::size_t{16} * 1024, '\0');
+  constexpr std::size_t head_size = std::size_t{16} * 1024;
+  std::string data(head_size, '\0');
   data.resize(std::fread(data.data(), 1, data.size(), file.get()));
   if (std::ferror(file.get()) != 0) return std::nullopt;
   return data;

@@ -64,7 +64,8 @@ void follow_download(WebKitDownload* download, const AppHandle& app) {
         }
         const std::filesystem::path& destination = std::get<DownloadRequested>(event).destination;
         // A fresh account may have no Downloads folder yet; WebKit does not create it.
-        g_mkdir_with_parents(destination.parent_path().c_str(), 0755);
+        constexpr int folder_mode = 0755;
+        g_mkdir_with_parents(destination.parent_path().c_str(), folder_mode);
         webkit_download_set_destination(asked, destination_uri(destination).c_str());
         return TRUE;
       });

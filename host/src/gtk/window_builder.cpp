@@ -183,8 +183,8 @@ void wire_hooks(GtkWindowEngine& engine, const AppHandle& app, WebKitUserContent
   connect<GtkWidget*(WebKitWebView*, WebKitNavigationAction*)>(
       view, "create",
       [weak, application, sizes](WebKitWebView*, WebKitNavigationAction* action) -> GtkWidget* {
-        std::shared_ptr<GtkWindowEngine> e = weak.lock();
-        return e ? on_create(*e, action, application, sizes) : nullptr;
+        std::shared_ptr<GtkWindowEngine> alive = weak.lock();
+        return alive ? on_create(*alive, action, application, sizes) : nullptr;
       });
 }
 
@@ -262,13 +262,13 @@ Result<Window> WindowBuilder::build() {
   std::weak_ptr<GtkWindowEngine> weak = engine;
   connect<gboolean(GtkWidget*, GdkEventWindowState*)>(
       window, "window-state-event", [weak](GtkWidget*, GdkEventWindowState* event) {
-        if (auto e = weak.lock()) {
-          e->track_fullscreen((event->new_window_state & GDK_WINDOW_STATE_FULLSCREEN) != 0);
+        if (auto alive = weak.lock()) {
+          alive->track_fullscreen((event->new_window_state & GDK_WINDOW_STATE_FULLSCREEN) != 0);
         }
         return FALSE;
       });
   connect<void(GtkWidget*)>(window, "destroy", [weak, app, label = settings_->label](GtkWidget*) {
-    if (auto e = weak.lock()) e->forget_widgets();
+    if (auto alive = weak.lock()) alive->forget_widgets();
     app.core().windows.lock()->erase(label);
     ui_of(app).engines.erase(label);
   });

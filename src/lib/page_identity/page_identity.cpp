@@ -12,6 +12,12 @@ std::string AppInfo::to_json() const {
   return object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
+namespace {
+
+constexpr std::int64_t cookie_lifetime_seconds = std::int64_t{365} * 24 * 60 * 60;
+
+}  // namespace
+
 std::optional<host::Cookie> app_cookie(std::string_view address, std::string_view version) {
   const auto parsed = url::Url::parse(address);
   if (!parsed) return std::nullopt;
@@ -24,7 +30,7 @@ std::optional<host::Cookie> app_cookie(std::string_view address, std::string_vie
       .path = "/",
       .secure = parsed->scheme() == "https",
       .same_site = host::SameSite::lax,
-      .max_age = 31536000,  // 365 days
+      .max_age = cookie_lifetime_seconds,
       .http_only = false,
   };
 }

@@ -14,11 +14,12 @@ auto open_with_system(const host::AppHandle& app) {
     hand_to_system(
         address,
         {.open =
-             [&](const url::Url& a) {
-               host::drop_failure(opener->open_url(a.href()),
+             [&](const url::Url& link) {
+               host::drop_failure(opener->open_url(link.href()),
                                   "a link the system cannot open leaves the page where it is");
              },
-         .could_run = [&](const url::Url& a) { return opener->could_run_file_url(a.href()); }});
+         .could_run =
+             [&](const url::Url& link) { return opener->could_run_file_url(link.href()); }});
   };
 }
 

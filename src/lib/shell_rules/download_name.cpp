@@ -33,7 +33,9 @@ std::optional<std::string> url_file_name(const url::Url& url) {
 
 bool is_control(char c) {
   const auto byte = static_cast<unsigned char>(c);
-  return byte < 0x20U || byte == 0x7FU;
+  constexpr unsigned first_printable = 0x20;
+  constexpr unsigned delete_character = 0x7f;
+  return byte < first_printable || byte == delete_character;
 }
 
 // Without the dots that would hide the file and the blanks around it that

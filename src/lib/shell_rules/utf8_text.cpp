@@ -3,7 +3,11 @@
 namespace vqn_app_lib {
 namespace {
 
-bool is_continuation(unsigned char byte) { return (byte & 0xC0U) == 0x80U; }
+// Continuation bytes are 10xxxxxx.
+constexpr unsigned continuation_mask = 0xC0U;
+constexpr unsigned continuation_bits = 0x80U;
+
+bool is_continuation(unsigned char byte) { return (byte & continuation_mask) == continuation_bits; }
 
 }  // namespace
 

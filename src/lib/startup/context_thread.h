@@ -9,7 +9,7 @@
 
 namespace vqn_app_lib {
 
-inline constexpr std::size_t context_thread_stack = 8 * 1024 * 1024;
+inline constexpr std::size_t context_thread_stack = std::size_t{8} * 1024 * 1024;
 
 // Runs work on a new thread with that stack and waits for it to end. Fails
 // with "unable to create thread with 8MiB stack: <system error>" when the

@@ -27,7 +27,7 @@ void keep_list_written(const host::AppHandle& app) {
   installations::Store& store = *app.state<installations::Store>();
   store.on_retry([app](std::chrono::milliseconds delay) {
     app.post_to_main_loop_after(delay,
-                                 [app] { app.state<installations::Store>()->write_pending(); });
+                                [app] { app.state<installations::Store>()->write_pending(); });
   });
   app.on_exit([app] {
     installations::Store& store = *app.state<installations::Store>();
@@ -37,6 +37,12 @@ void keep_list_written(const host::AppHandle& app) {
     }
   });
 }
+
+// The web view's size at the start and its least size, in pixels; the menu bar comes on top.
+constexpr int start_width = 1280;
+constexpr int start_height = 860;
+constexpr int least_width = 400;
+constexpr int least_height = 600;
 
 host::Result<host::Window> build_main_window(const host::AppHandle& app, std::string script) {
   return host::WindowBuilder(app, config::main_window_label, start_address())
@@ -49,8 +55,8 @@ host::Result<host::Window> build_main_window(const host::AppHandle& app, std::st
         handle_page_load(app, script, window, event);
       })
       .title(app.context().product_info.name)
-      .inner_size(1280, 860)
-      .min_inner_size(400, 600)
+      .inner_size(start_width, start_height)
+      .min_inner_size(least_width, least_height)
       .on_download([app](const host::WebView& webview, host::DownloadEvent& event) {
         return handle_download(app, webview, event);
       })

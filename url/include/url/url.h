@@ -2,6 +2,8 @@
 // origins and serialisation. No GUI dependency; ICU does domain to ASCII.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,7 +21,8 @@ struct Ipv4 {
   bool operator==(const Ipv4&) const = default;
 };
 struct Ipv6 {
-  std::uint16_t pieces[8] = {};
+  static constexpr std::size_t piece_count = 8;
+  std::array<std::uint16_t, piece_count> pieces = {};
   bool operator==(const Ipv6&) const = default;
 };
 struct Domain {
@@ -55,7 +58,7 @@ class Origin {
   // The ASCII serialisation: "null" for an opaque origin.
   std::string serialize() const;
 
-  friend bool same_origin(const Origin& a, const Origin& b);
+  friend bool same_origin(const Origin& one, const Origin& other);
 
  private:
   struct Tuple {
