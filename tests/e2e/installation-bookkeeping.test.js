@@ -7,6 +7,7 @@ const fs = require('node:fs');
 const { startApp, START_PAGE } = require('./lib/app');
 const { FixtureServer, page } = require('./lib/fixture-server');
 const { linksPage } = require('./lib/installation-fixture');
+const { waitForHistoryStep } = require('./lib/history-step');
 
 async function startServers(t, count) {
   const servers = [];
@@ -76,9 +77,9 @@ test('a tenant hand-over from an installation adds the new one at the end and ke
   assert.equal(app.home.installationsText(), seeded, 'a hand-over from an unknown site');
 
   await app.session.execute('history.back()');
-  await app.waitForPage(other.url('/'));
+  await waitForHistoryStep(app, other.url('/'));
   await app.session.execute('history.back()');
-  await app.waitForPage(start);
+  await waitForHistoryStep(app, start);
   await clickTo(app, '#link-0', handover);
   assert.deepEqual(app.readInstallations(), { list: [last, tenant.origin], last, standard: start });
 
