@@ -6,6 +6,8 @@ const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { startApp } = require('./lib/app');
 const { FixtureServer, page } = require('./lib/fixture-server');
+const { startWindowManager, waitForWindow } = require('./lib/window-manager');
+const { clickElement } = require('./lib/pointer');
 
 const attribute = (text) => text.replaceAll('&', '&amp;').replaceAll('"', '&quot;');
 // A document that sends its frame to `to` by script as soon as it runs.
@@ -81,23 +83,27 @@ test('a mail link that a user clicks inside a frame reaches the system; one a fr
   server.page('/help', help);
   server.page('/app', page('Help panel', `<iframe id="cross" src="http://localhost:${server.port}/help"></iframe><iframe id="inline" srcdoc="${attribute(help)}"></iframe>`));
   const installation = server.url('/app');
+  const windowManager = await startWindowManager();
+  t.after(() => windowManager.close());
   const app = await startApp({ installations: { list: [installation], last: installation, standard: installation }, startPage: false });
   t.after(() => app.close());
   await app.waitForPage(installation);
+  const window = await waitForWindow('vQN', { pid: app.pid });
   const seeded = app.home.installationsText();
 
   const expected = [];
-  for (const frame of ['#cross', '#inline']) {
-    await app.session.switchToFrame(await app.session.findElement(frame));
-    await app.waitFor(() => app.session.execute('return document.readyState === "complete" && !!document.getElementById("mail")'), { message: `${frame}: its page` });
+  for (const selector of ['#cross', '#inline']) {
+    const frame = await app.session.findElement(selector);
+    await app.session.switchToFrame(frame);
+    await app.waitFor(() => app.session.execute('return document.readyState === "complete" && !!document.getElementById("mail")'), { message: `${selector}: its page` });
+    await app.session.switchToFrame(null);
     // A click whose own script navigates later is no click on the link, and the program's own
     // links never leave it: nothing of these reaches the system or moves the window.
-    for (const element of ['#script', '#switch', '#bridge']) await (await app.session.findElement(element)).click();
-    await (await app.session.findElement('#mail')).click();
+    for (const element of ['#script', '#switch', '#bridge']) await clickElement(app, window, element, { frame });
+    await clickElement(app, window, '#mail', { frame });
     expected.push('mailto:help@example.com');
-    await app.waitFor(() => app.opened().length === expected.length, { message: `${frame}: the mail program` });
-    assert.deepEqual(app.opened(), expected, frame);
-    await app.session.switchToFrame(null);
+    await app.waitFor(() => app.opened().length === expected.length, { message: `${selector}: the mail program` });
+    assert.deepEqual(app.opened(), expected, selector);
   }
   assert.equal(await app.session.execute('return location.href'), installation);
   assert.equal(app.home.installationsText(), seeded);

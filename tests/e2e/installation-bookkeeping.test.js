@@ -7,6 +7,7 @@ const fs = require('node:fs');
 const { startApp, START_PAGE } = require('./lib/app');
 const { FixtureServer, page } = require('./lib/fixture-server');
 const { linksPage } = require('./lib/installation-fixture');
+const { waitForHistoryStep } = require('./lib/history-step');
 
 async function startServers(t, count) {
   const servers = [];
@@ -76,9 +77,9 @@ test('a tenant hand-over from an installation adds the new one at the end and ke
   assert.equal(app.home.installationsText(), seeded, 'a hand-over from an unknown site');
 
   await app.session.execute('history.back()');
-  await app.waitForPage(other.url('/'));
+  await waitForHistoryStep(app, other.url('/'));
   await app.session.execute('history.back()');
-  await app.waitForPage(start);
+  await waitForHistoryStep(app, start);
   await clickTo(app, '#link-0', handover);
   assert.deepEqual(app.readInstallations(), { list: [last, tenant.origin], last, standard: start });
 
@@ -92,7 +93,7 @@ test('a tenant hand-over from an installation adds the new one at the end and ke
   assert.deepEqual(app.readInstallations(), { list: [last, tenant.origin, other.url('/other'), tenant.url('/%zz')], last, standard: start });
 });
 
-test('the hand-over rule looks at the main frame\'s load that started last, whoever began it', async (t) => {
+test('the hand-over rule looks at the page the navigation comes from, whoever began it', async (t) => {
   const [server] = await startServers(t, 1);
   const other = (path) => `http://localhost:${server.port}${path}`;
   const go = (to) => page('Going', `<script>location.assign(${JSON.stringify(to)})</script>`);
@@ -127,6 +128,28 @@ test('the hand-over rule looks at the main frame\'s load that started last, whoe
     } finally {
       await app.close();
     }
+  }
+});
+
+test('a page of no installation that starts a stored installation\'s slow page and goes on to a hand-over teaches nothing', async (t) => {
+  const [server] = await startServers(t, 1);
+  const unstored = (path) => `http://localhost:${server.port}${path}`;
+  const slow = server.url('/s/slow');
+  // A remote server slow to answer; this one never does, so the stored page is never shown.
+  server.route('/s/slow', () => {});
+  const delays = [20, 50, 160];
+  for (const [index, delay] of delays.entries()) {
+    const handover = unstored(`/e${index}/tenant/handover`);
+    const script = `location.href = ${JSON.stringify(slow)}; setTimeout(() => { location.href = ${JSON.stringify(handover)} }, ${delay})`;
+    server.page(`/e${index}`, page('Unstored', `<script>addEventListener("load", () => { ${script} })</script>`));
+  }
+  const app = await startApp({ installations: { list: [server.url('/s')], last: null, standard: null } });
+  t.after(() => app.close());
+
+  for (const [index, delay] of delays.entries()) {
+    await assignFrom(app, unstored(`/e${index}`));
+    await app.waitForPage(unstored(`/e${index}/tenant/handover`));
+    assert.deepEqual(app.readInstallations().list, [server.url('/s')], `the hand-over ${delay} ms after the stored page began`);
   }
 });
 

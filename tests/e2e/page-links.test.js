@@ -1,10 +1,13 @@
 'use strict';
 // Links clicked in an installation's page: vqn links bring the start page back with the link,
-// links of other schemes go to the system's default handler while the page stays.
+// links of other schemes that a user clicks go to the system's default handler while the page
+// stays.
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { startWithInstallation, linksPage } = require('./lib/installation-fixture');
 const { startPageView, confirmationCard } = require('./lib/start-page');
+const { startWindowManager, waitForWindow } = require('./lib/window-manager');
+const { clickElement } = require('./lib/pointer');
 
 const CODE = 'fedcba9876543210'.repeat(4);
 const PAIRING = `url=vqn.example&code=${CODE}`;
@@ -64,8 +67,11 @@ test('vqn links in a page: the host decides between pairing and switching, whate
   assert.deepEqual(app.opened(), []);
 });
 
-test('mail, telephone and other foreign links go to the default handler and the page stays', async (t) => {
+test('mail, telephone and other foreign links a user clicks go to the default handler and the page stays', async (t) => {
+  const windowManager = await startWindowManager();
+  t.after(() => windowManager.close());
   const { server, app } = await startWithInstallation(t, { standard: true });
+  const window = await waitForWindow('vQN', { pid: app.pid });
   const links = [
     'mailto:someone@example.com?subject=Hallo%20Welt',
     'mailto:someone@example.com?subject=%zz',
@@ -77,15 +83,18 @@ test('mail, telephone and other foreign links go to the default handler and the 
   for (const [index, link] of links.entries()) {
     await app.session.navigate(server.url('/app/foreign-links'));
     await app.session.execute('window.__stayed = true');
-    await (await app.session.findElement(`#link-${index}`)).click();
+    await clickElement(app, window, `#link-${index}`);
     await app.waitFor(() => app.opened().length === index + 1, { message: `${link} to reach the default handler` });
     assert.equal(app.opened()[index], link);
     assert.deepEqual(await app.session.execute('return [location.href, window.__stayed]'), [server.url('/app/foreign-links'), true]);
   }
 });
 
-test('the main frame going to other schemes by a script or a server redirect still reaches the hook first', async (t) => {
+test('a script\'s own mail address goes nowhere; a clicked link\'s server redirect to mail or vqn: reaches the system or the shell', async (t) => {
+  const windowManager = await startWindowManager();
+  t.after(() => windowManager.close());
   const { server, app } = await startWithInstallation(t, { standard: true });
+  const window = await waitForWindow('vQN', { pid: app.pid });
   const stored = app.home.installationsText();
   server.route('/app/to-mail', (req, res) => res.writeHead(302, { location: 'mailto:redirected@example.com' }).end());
   server.route('/app/to-switch', (req, res) => res.writeHead(302, { location: 'vqn://switch' }).end());
@@ -94,13 +103,12 @@ test('the main frame going to other schemes by a script or a server redirect sti
   await app.session.execute('location.assign("/app/redirects")');
   await app.waitForPage(server.url('/app/redirects'));
   await app.session.execute('location.assign("mailto:script@example.com")');
-  await app.waitFor(() => app.opened().length === 1, { message: 'the scripted mail address at the system' });
-  await (await app.session.findElement('#link-0')).click();
-  await app.waitFor(() => app.opened().length === 2, { message: 'the redirected mail address at the system' });
-  assert.deepEqual(app.opened(), ['mailto:script@example.com', 'mailto:redirected@example.com']);
+  await clickElement(app, window, '#link-0');
+  await app.waitFor(() => app.opened().length > 0, { message: 'the redirected mail address at the system' });
+  assert.deepEqual(app.opened(), ['mailto:redirected@example.com']);
   assert.equal(await app.session.execute('return location.href'), server.url('/app/redirects'));
 
-  await (await app.session.findElement('#link-1')).click();
+  await clickElement(app, window, '#link-1');
   const view = await startPageView(app);
   assert.deepEqual(view, { url: 'app://localhost/index.html', card: null, error: null, list: [`127.0.0.1:${server.port}/app`] });
   assert.equal(app.home.installationsText(), stored);

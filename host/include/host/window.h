@@ -60,9 +60,22 @@ class Window {
   std::shared_ptr<WindowEngine> engine_;
 };
 
-// Navigation hook, asked about each address the main frame loads (a load's
-// first address and each redirect): true allows it, false keeps the page.
-using NavigationHook = std::function<bool(const url::Url& target)>;
+// An address the main frame is about to load: a load's first address or a
+// redirect's.
+struct Navigation {
+  url::Url target;
+  // The page it comes from: for a load's first address, the document the main
+  // frame showed (had committed) when the navigation began; for a redirect,
+  // the address before it. None before anything was shown.
+  std::optional<url::Url> source;
+  // A user's own act in the page (a click, a key press) began the navigation,
+  // not a script on its own; one act begins at most one navigation. A
+  // redirect carries its load's.
+  bool user_act = false;
+};
+// Navigation hook, asked about each address the main frame loads: true
+// allows it, false keeps the page.
+using NavigationHook = std::function<bool(const Navigation& navigation)>;
 
 // A navigation inside a frame of the page; the main frame's never come here.
 // `clicked`: a user's click inside that frame began it. True lets the frame

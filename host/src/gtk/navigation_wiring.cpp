@@ -7,14 +7,19 @@
 //   before anything is requested), its redirects, and its commit for loads
 //   without a request (back-forward cache). A refused address is stopped at
 //   once; addresses WebKit cannot load (vqn:, mailto:) fail there by
-//   themselves, and the error page is not shown.
+//   themselves, and the error page is not shown. What the policy saw of a
+//   navigation (its address, the user's gesture, the document shown then) is
+//   kept until the main frame's load of that address starts.
 // - frames: the response policy of each frame's document (the frame hook may
 //   refuse it), and a user's click on a link inside a frame, reported from an
 //   isolated script world, when the navigation it begins starts.
 #include "navigation_wiring.h"
 
+#include <cstddef>
+#include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "embedded_scripts.h"
 #include "glib_glue.h"
@@ -27,11 +32,30 @@ namespace {
 constexpr const char* frame_click_world = "host-frame-clicks";
 constexpr const char* frame_click_handler = "hostFrameClick";
 
-// What the main frame's current load has come to, and the last link a user
-// clicked inside a frame.
+// A navigation the policy let go on, as it was when it began.
+struct Begun {
+  std::string address;
+  bool user_gesture = false;
+  std::optional<std::string> shown;  // the main frame's document then
+};
+
+// Navigations of any frame whose load may still start. Older ones beyond
+// this were frames' or superseded.
+constexpr std::size_t most_begun = 32;
+
+// What the main frame shows and what its current load has come to, the
+// navigations begun, the user's last act, and the last link a user clicked
+// inside a frame.
 struct LoadTracker {
-  bool reported = false;  // an address of this load reached the navigation hook
-  bool denied = false;    // the navigation hook refused this load
+  bool reported = false;                // an address of this load reached the navigation hook
+  bool denied = false;                  // the navigation hook refused this load
+  bool user_act = false;                // a user's act began this load
+  std::optional<std::string> previous;  // this load's last address asked about
+  std::optional<std::string> shown;     // the committed document of the main frame
+  std::deque<Begun> begun;
+  // A click or key press in the view that no navigation has taken yet: one act
+  // begins at most one navigation, however many a page's handler starts.
+  bool unused_act = false;
   std::optional<std::string> frame_click;
 };
 
@@ -40,12 +64,23 @@ std::optional<url::Url> parse(const char* address) {
   return url::Url::parse(address);
 }
 
-// One address of the main frame's load: asked first, then recorded as started.
-void main_frame_address(GtkWindowEngine& engine, LoadTracker& load, const char* address) {
+std::optional<url::Url> parse(const std::optional<std::string>& address) {
+  return address ? parse(address->c_str()) : std::nullopt;
+}
+
+// One address of the main frame's load, coming from `source`: asked first,
+// then recorded as started.
+void ask_main_frame(GtkWindowEngine& engine, LoadTracker& load, const char* address,
+                    const std::optional<std::string>& source) {
+  // `source` may be this load's previous address, replaced here.
+  std::optional<url::Url> from = parse(source);
   load.reported = true;
   load.frame_click.reset();
+  load.previous = address != nullptr ? std::optional<std::string>(address) : std::nullopt;
   const std::optional<url::Url> target = parse(address);
-  const bool allowed = target && (!engine.hooks().navigation || engine.hooks().navigation(*target));
+  const bool allowed =
+      target && (!engine.hooks().navigation ||
+                 engine.hooks().navigation(Navigation{*target, std::move(from), load.user_act}));
   trace_navigation("main frame", target, allowed);
   if (!allowed) {
     load.denied = true;
@@ -55,6 +90,39 @@ void main_frame_address(GtkWindowEngine& engine, LoadTracker& load, const char* 
   if (engine.hooks().page_load) {
     engine.hooks().page_load(engine.handle(), PageLoadEvent{PageLoadKind::started, *target});
   }
+}
+
+// The last navigation begun to `address`; it and every older one are done.
+std::optional<Begun> take_begun(LoadTracker& load, const char* address) {
+  if (address == nullptr) return std::nullopt;
+  for (auto it = load.begun.rbegin(); it != load.begun.rend(); ++it) {
+    if (it->address != address) continue;
+    Begun found = std::move(*it);
+    load.begun.erase(load.begun.begin(), it.base());
+    return found;
+  }
+  return std::nullopt;
+}
+
+// A load's first address: it comes from the document shown when its
+// navigation began, and a user's act began it only when the policy saw a
+// gesture and the act was not taken by another navigation. Without a policy
+// decision (none was asked), from the document shown now, without an act.
+void begin_main_frame_load(GtkWindowEngine& engine, LoadTracker& load, const char* address) {
+  std::optional<Begun> begun = take_begun(load, address);
+  load.user_act = begun && begun->user_gesture && load.unused_act;
+  if (load.user_act) load.unused_act = false;
+  ask_main_frame(engine, load, address, begun ? begun->shown : load.shown);
+}
+
+void on_navigation_action(LoadTracker& load, WebKitNavigationPolicyDecision* decision) {
+  WebKitNavigationAction* action =
+      webkit_navigation_policy_decision_get_navigation_action(decision);
+  const char* address = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  if (address == nullptr) return;
+  load.begun.push_back(
+      Begun{address, webkit_navigation_action_is_user_gesture(action) != 0, load.shown});
+  if (load.begun.size() > most_begun) load.begun.pop_front();
 }
 
 bool frame_allows(GtkWindowEngine& engine, const char* address, bool clicked) {
@@ -72,13 +140,17 @@ void on_load_changed(GtkWindowEngine& engine, LoadTracker& load, WebKitLoadEvent
     case WEBKIT_LOAD_STARTED:
       load.reported = false;
       load.denied = false;
+      load.user_act = false;
       return;
     case WEBKIT_LOAD_REDIRECTED:
-      if (!load.denied) main_frame_address(engine, load, webkit_web_view_get_uri(view));
+      if (!load.denied) ask_main_frame(engine, load, webkit_web_view_get_uri(view), load.previous);
       return;
-    case WEBKIT_LOAD_COMMITTED:
-      if (!load.reported) main_frame_address(engine, load, webkit_web_view_get_uri(view));
+    case WEBKIT_LOAD_COMMITTED: {
+      const char* address = webkit_web_view_get_uri(view);
+      if (!load.reported) begin_main_frame_load(engine, load, address);
+      if (!load.denied && address != nullptr) load.shown = address;
       return;
+    }
     case WEBKIT_LOAD_FINISHED:
       if (load.denied || !engine.hooks().page_load) return;
       if (std::optional<url::Url> page = parse(webkit_web_view_get_uri(view))) {
@@ -92,12 +164,15 @@ void on_resource_load_started(GtkWindowEngine& engine, LoadTracker& load,
                               WebKitWebResource* resource, WebKitURIRequest* request) {
   const char* address = webkit_uri_request_get_uri(request);
   if (resource == webkit_web_view_get_main_resource(engine.view())) {
-    if (!load.denied) main_frame_address(engine, load, address);
+    if (!load.denied) begin_main_frame_load(engine, load, address);
     return;
   }
-  // Frames and subresources look alike here; only the clicked link counts.
+  // Frames and subresources look alike here; only the clicked link counts,
+  // and only while the user's act is not taken.
   if (load.frame_click && address != nullptr && *load.frame_click == address) {
     load.frame_click.reset();
+    if (!load.unused_act) return;
+    load.unused_act = false;
     // The hook acts on the click; the document that may follow is decided in its response policy.
     frame_allows(engine, address, true);
   }
@@ -181,6 +256,9 @@ void wire_navigation(GtkWindowEngine& engine, WebKitUserContentManager* scripts)
       view, "decide-policy",
       [with_engine, load](WebKitWebView*, WebKitPolicyDecision* decision,
                           WebKitPolicyDecisionType type) -> gboolean {
+        if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
+          on_navigation_action(*load, WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+        }
         if (type != WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
         gboolean handled = FALSE;
         with_engine([&](GtkWindowEngine& alive) {
@@ -193,6 +271,13 @@ void wire_navigation(GtkWindowEngine& engine, WebKitUserContentManager* scripts)
       view, "load-failed", [load](WebKitWebView*, WebKitLoadEvent, gchar*, GError*) -> gboolean {
         return load->denied ? TRUE : FALSE;
       });
+  // A user's act in the page; the page's own handlers run after it.
+  const auto user_act = [load](GtkWidget*, GdkEvent*) -> gboolean {
+    load->unused_act = true;
+    return FALSE;
+  };
+  connect<gboolean(GtkWidget*, GdkEvent*)>(view, "button-press-event", user_act);
+  connect<gboolean(GtkWidget*, GdkEvent*)>(view, "key-press-event", user_act);
   listen_for_frame_clicks(scripts, load);
 }
 

@@ -25,13 +25,13 @@ auto open_with_system(const host::AppHandle& app) {
 
 }  // namespace
 
-bool handle_navigation(const host::AppHandle& app, const url::Url& target) {
+bool handle_navigation(const host::AppHandle& app, const host::Navigation& navigation) {
   const NavigationEffects effects{
       .handle_app_link = [&app](const url::Url& link) { handle_app_link(app, link); },
       .open_with_system = open_with_system(app),
   };
-  return decide_navigation(target, *app.state<installations::Store>(), *app.state<Current>(),
-                           effects);
+  return decide_navigation(navigation.target, navigation.source, navigation.user_act,
+                           *app.state<installations::Store>(), effects);
 }
 
 bool handle_frame_navigation(const host::AppHandle& app, const host::FrameNavigation& navigation) {
@@ -48,7 +48,8 @@ host::NewWindowResponse handle_new_window(const host::AppHandle& app, const url:
 void handle_page_load(const host::AppHandle& app, const std::string& page_script,
                       const host::Window& window, const host::PageLoadEvent& event) {
   switch (event.kind) {
-    case host::PageLoadKind::started: record_load_start(*app.state<Current>(), event.url); return;
+    // Where a navigation comes from travels with the navigation itself.
+    case host::PageLoadKind::started: return;
     case host::PageLoadKind::finished:
       if (wants_page_script(*app.state<installations::Store>(), event.url)) {
         host::drop_failure(window.webview().eval(page_script),

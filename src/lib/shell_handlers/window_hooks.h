@@ -10,7 +10,7 @@
 
 namespace vqn_app_lib {
 
-bool handle_navigation(const host::AppHandle& app, const url::Url& target);
+bool handle_navigation(const host::AppHandle& app, const host::Navigation& navigation);
 
 // Navigations inside frames: web addresses load, nothing else does.
 bool handle_frame_navigation(const host::AppHandle& app, const host::FrameNavigation& navigation);

@@ -46,17 +46,9 @@ std::optional<std::string_view> handover_prefix(std::string_view path) {
   return path.substr(0, path.size() - handover_suffix.size());
 }
 
-// Current is copied and released before the store is asked, so that no two
-// state locks are ever held together.
-void learn_handover(const url::Url& target, std::string_view prefix, installations::Store& store,
-                    Current& current) {
-  std::optional<url::Url> from;
-  {
-    auto page = current.lock();
-    if (page.poisoned() || !page->has_value()) return;
-    from = *page;
-  }
-  if (known_installation(store, *from)) {
+void learn_handover(const url::Url& target, std::string_view prefix,
+                    const std::optional<url::Url>& source, installations::Store& store) {
+  if (source && known_installation(store, *source)) {
     host::drop_failure(store.learn_handover(target, prefix),
                        "bookkeeping: the list stays as it was, the page loads");
   }
@@ -85,13 +77,13 @@ void hand_to_system(const url::Url& target, const SystemHandler& system) {
   system.open(target);
 }
 
-bool decide_navigation(const url::Url& target, installations::Store& store, Current& current,
-                       const NavigationEffects& effects) {
+bool decide_navigation(const url::Url& target, const std::optional<url::Url>& source, bool user_act,
+                       installations::Store& store, const NavigationEffects& effects) {
   switch (route_navigation(target.scheme())) {
     case NavigationRoute::installation_page: {
       const std::string path = target.pathname();
       if (const auto prefix = handover_prefix(path)) {
-        learn_handover(target, *prefix, store, current);
+        learn_handover(target, *prefix, source, store);
       } else {
         mark_last_used(target, store);
       }
@@ -100,12 +92,12 @@ bool decide_navigation(const url::Url& target, installations::Store& store, Curr
     case NavigationRoute::local_page: return true;
     case NavigationRoute::app_link: effects.handle_app_link(target); return false;
     case NavigationRoute::own_scheme: return false;
-    case NavigationRoute::foreign: effects.open_with_system(target); return false;
+    case NavigationRoute::foreign:
+      if (user_act) effects.open_with_system(target);
+      return false;
   }
   return false;
 }
-
-void record_load_start(Current& current, const url::Url& page) { *current.lock() = page; }
 
 bool wants_page_script(installations::Store& store, const url::Url& page) {
   return known_installation(store, page).has_value();

@@ -8,14 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "host/poison_mutex.h"
 #include "installations/store.h"
 #include "url/url.h"
 
 namespace vqn_app_lib {
-
-// The address of the page whose load started last in the main web view.
-struct Current : host::PoisonMutex<std::optional<url::Url>> {};
 
 // The stored entry the page belongs to, in the form the list holds it,
 // decided on a copy of the list.
@@ -42,18 +38,19 @@ struct NavigationEffects {
   std::function<void(const url::Url&)> open_with_system;
 };
 
-// True allows the navigation, decided by the target's scheme: http and https
+// A navigation of the main frame to `target`, from the page `source` (none
+// before anything was shown); `user_act`: a user's own act in the page began
+// it. True allows the navigation, decided by the target's scheme: http and https
 // (with the bookkeeping below), the start page's own scheme, about, blob and
-// data are allowed; vqn links go to the shell, the bridge's scheme to nobody
-// and anything else to the system, and are denied. A target whose path ends in "/tenant/handover"
-// teaches a new installation when the current page belongs to a stored one;
-// any other http or https target marks its installation as last used.
-bool decide_navigation(const url::Url& target, installations::Store& store, Current& current,
-                       const NavigationEffects& effects);
-
-// A load started: Current takes the page's address, poisoned lock or not,
-// since it is only ever replaced whole.
-void record_load_start(Current& current, const url::Url& page);
+// data are allowed; vqn links go to the shell, the bridge's scheme to nobody,
+// and anything else is denied and goes to the system only when a user's act
+// began the navigation: a page's script, a meta refresh or a frame never
+// start a program of the system. A target whose path ends in
+// "/tenant/handover" teaches a new installation when the page it comes from
+// belongs to a stored one; any other http or https target marks its
+// installation as last used.
+bool decide_navigation(const url::Url& target, const std::optional<url::Url>& source, bool user_act,
+                       installations::Store& store, const NavigationEffects& effects);
 
 // A load finished: pages of stored installations get the page script.
 bool wants_page_script(installations::Store& store, const url::Url& page);

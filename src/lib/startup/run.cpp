@@ -14,7 +14,6 @@
 #include "lib/commands/dispatch_command.h"
 #include "lib/shell_handlers/link_handlers.h"
 #include "lib/shell_handlers/menu_events.h"
-#include "lib/shell_rules/navigation.h"
 #include "lib/shell_rules/pending_link.h"
 #include "lib/startup/context_thread.h"
 #include "lib/startup/setup_app.h"
@@ -62,7 +61,6 @@ void run() {
       .on_menu_event(handle_menu_event)
       .service<host::DeepLink>()
       .service<host::Opener>(/*link_click_script=*/true)
-      .manage<Current>()
       .manage<PendingLink>()
       .invoke_handler(dispatch_command)
       .setup(setup_app);

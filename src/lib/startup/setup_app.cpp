@@ -46,7 +46,8 @@ constexpr int least_height = 600;
 
 host::Result<host::Window> build_main_window(const host::AppHandle& app, std::string script) {
   return host::WindowBuilder(app, config::main_window_label, start_address())
-      .on_navigation([app](const url::Url& target) { return handle_navigation(app, target); })
+      .on_navigation(
+          [app](const host::Navigation& navigation) { return handle_navigation(app, navigation); })
       .on_frame_navigation([app](const host::FrameNavigation& navigation) {
         return handle_frame_navigation(app, navigation);
       })

@@ -1,5 +1,7 @@
 'use strict';
-// Real pointer moves and clicks, through XTEST as a user's mouse sends them.
+// Real pointer moves and clicks, through XTEST as a user's mouse sends them. WebDriver's element
+// click goes into the engine directly, past the window's own input events, so the program sees no
+// act of the user in it.
 const { activate } = require('./window-manager');
 const { tool } = require('./tool');
 
@@ -14,4 +16,29 @@ async function click() {
   await tool('xdotool', ['click', '1']);
 }
 
-module.exports = { movePointer, click };
+// The middle of the element `selector` in the top document's viewport. Inside a frame, `frame` is
+// the frame's element in the top document; the session ends up in the top document.
+async function elementCenter(app, selector, { frame } = {}) {
+  const CENTER = `const element = arguments[0] instanceof Element ? arguments[0] : document.querySelector(arguments[0]);
+    const box = element.getBoundingClientRect();
+    return { x: box.left + box.width / 2, y: box.top + box.height / 2, left: box.left + element.clientLeft, top: box.top + element.clientTop };`;
+  if (!frame) return app.session.execute(CENTER, [selector]);
+  await app.session.switchToFrame(null);
+  const { left, top } = await app.session.execute(CENTER, [frame]);
+  await app.session.switchToFrame(frame);
+  const inner = await app.session.execute(CENTER, [selector]);
+  await app.session.switchToFrame(null);
+  return { x: left + inner.x, y: top + inner.y };
+}
+
+// Clicks the element `selector` (see elementCenter) of the program's window `window`. The web
+// view fills the window below the menu bar.
+async function clickElement(app, window, selector, options) {
+  const { x, y } = await elementCenter(app, selector, options);
+  const viewport = await app.session.execute('return innerHeight');
+  const height = Number(/HEIGHT=(\d+)/.exec(await tool('xdotool', ['getwindowgeometry', '--shell', window]))[1]);
+  await movePointer(window, x, height - viewport + y);
+  await click();
+}
+
+module.exports = { movePointer, click, clickElement };

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "poison.h"
 #include "store_fixture.h"
 
 namespace vqn_app_lib {
@@ -20,17 +19,18 @@ class NavigationTest : public StoreFixture {
  protected:
   NavigationTest() { use_list({stored_address}); }
 
-  bool navigate(std::string_view target) {
+  bool navigate(std::string_view target, bool user_act = true) {
     const NavigationEffects effects{
         .handle_app_link = [this](const url::Url& link) { app_links_.push_back(link.href()); },
         .open_with_system = [this](const url::Url& address) { opened_.push_back(address.href()); },
     };
-    return decide_navigation(parsed(target), store(), current_, effects);
+    return decide_navigation(parsed(target), source_, user_act, store(), effects);
   }
 
-  void load(std::string_view page) { *current_.lock() = parsed(page); }
+  // The page the next navigation comes from.
+  void come_from(std::string_view page) { source_ = parsed(page); }
 
-  Current current_;
+  std::optional<url::Url> source_;
   Strings app_links_;
   Strings opened_;
 };
@@ -65,6 +65,18 @@ TEST_F(NavigationTest, DecidesByScheme) {
   }
 }
 
+// A page's own navigation (a script, a meta refresh, a frame) answers alike,
+// but hands nothing to the system.
+TEST_F(NavigationTest, WithoutUserActNothingReachesTheSystem) {
+  for (const char* target : {"mailto:someone@example.com", "tel:+49301234", "webcal://c.example/a",
+                             "smb://host/share/run.sh", "apt:sl", "ghelp:gnome-help"}) {
+    EXPECT_FALSE(navigate(target, false)) << target;
+  }
+  EXPECT_TRUE(opened_.empty());
+  EXPECT_FALSE(navigate("vqn://switch", false));
+  EXPECT_EQ(app_links_, Strings{"vqn://switch"});
+}
+
 TEST_F(NavigationTest, PageOfStoredInstallationBecomesLastAsTheStoredEntry) {
   EXPECT_TRUE(navigate("https://elsewhere.example/app/deeper"));
   EXPECT_EQ(stored().last, std::nullopt);
@@ -84,7 +96,7 @@ TEST_F(NavigationTest, HandoverFromStoredInstallationLearnsTargetOriginAndPrefix
   };
   for (const auto& c : cases) {
     use_list({stored_address});
-    load("https://a.example/app/home");
+    come_from("https://a.example/app/home");
     EXPECT_TRUE(navigate(c.target)) << c.target;
     EXPECT_EQ(stored().list, (Strings{stored_address, c.learned})) << c.target;
     EXPECT_EQ(stored().last, std::nullopt) << c.target;
@@ -96,29 +108,22 @@ TEST_F(NavigationTest, PathThatOnlyResemblesHandoverTakesLastUsedRule) {
        {"https://a.example/app/tenant/handover/", "https://a.example/app/tenant/Handover",
         "https://a.example/app/tenant/handove", "https://a.example/app"}) {
     use_list({stored_address});
-    load("https://a.example/app/home");
+    come_from("https://a.example/app/home");
     EXPECT_TRUE(navigate(target)) << target;
     EXPECT_EQ(stored().list, Strings{stored_address}) << target;
     EXPECT_EQ(stored().last, stored_address) << target;
   }
 }
 
-TEST_F(NavigationTest, HandoverIsIgnoredUnlessCurrentPageIsStored) {
-  EXPECT_TRUE(navigate("https://b.example/tenant/handover"));  // nothing loaded yet
-  load("https://unknown.example/app/home");
-  EXPECT_TRUE(navigate("https://b.example/tenant/handover"));
-  EXPECT_EQ(stored().list, Strings{stored_address});
-}
-
-TEST_F(NavigationTest, HandoverIsIgnoredWhileCurrentIsPoisoned) {
-  load("https://a.example/app/home");
-  poison(current_);
+TEST_F(NavigationTest, HandoverIsIgnoredUnlessItComesFromAStoredPage) {
+  EXPECT_TRUE(navigate("https://b.example/tenant/handover"));  // nothing shown yet
+  come_from("https://unknown.example/app/home");
   EXPECT_TRUE(navigate("https://b.example/tenant/handover"));
   EXPECT_EQ(stored().list, Strings{stored_address});
 }
 
 TEST_F(NavigationTest, HandoverToStoredInstallationLeavesLastAlone) {
-  load("https://a.example/app/home");
+  come_from("https://a.example/app/home");
   EXPECT_TRUE(navigate("https://a.example/app/tenant/handover"));
   EXPECT_EQ(stored().list, Strings{stored_address});
   EXPECT_EQ(stored().last, std::nullopt);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "poison.h"
 #include "store_fixture.h"
 
 namespace vqn_app_lib {
@@ -12,14 +11,6 @@ class PageLoadTest : public StoreFixture {
  protected:
   PageLoadTest() { use_list({"https://a.example/app"}); }
 };
-
-TEST(PageLoadStart, ReplacesCurrentEvenWhenPoisoned) {
-  Current current;
-  record_load_start(current, parsed("app://localhost/index.html"));
-  poison(current);
-  record_load_start(current, parsed("https://a.example/app/home"));
-  EXPECT_EQ(current.lock()->value().href(), "https://a.example/app/home");
-}
 
 TEST_F(PageLoadTest, OnlyPagesOfStoredInstallationsGetThePageScript) {
   EXPECT_TRUE(wants_page_script(store(), parsed("https://a.example/app/home")));
