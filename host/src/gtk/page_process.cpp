@@ -77,10 +77,10 @@ void wire_page_process(GtkWindowEngine& engine) {
       engine.view(), "web-process-terminated",
       [weak](WebKitWebView*, WebKitWebProcessTerminationReason reason) {
         if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return;
-        std::shared_ptr<GtkWindowEngine> e = weak.lock();
-        if (!e || !e->hooks().page_ended) return;
+        std::shared_ptr<GtkWindowEngine> alive = weak.lock();
+        if (!alive || !alive->hooks().page_ended) return;
         log_debug("the page's web process ended by itself");
-        e->hooks().page_ended(e->handle());
+        alive->hooks().page_ended(alive->handle());
       });
 }
 

@@ -56,14 +56,14 @@ Chrome measure_chrome(GtkWindow* window, GtkWidget* view) {
   gtk_container_forall(
       GTK_CONTAINER(window),
       [](GtkWidget* child, gpointer data) {
-        auto& m = *static_cast<Measuring*>(data);
-        if (child == m.view) return;
+        auto& measured = *static_cast<Measuring*>(data);
+        if (child == measured.view) return;
         gtk_widget_show(child);
         int height = 0;
         gtk_widget_get_preferred_height(child, nullptr, &height);
         const bool title_bar = gtk_style_context_has_class(gtk_widget_get_style_context(child),
                                                            GTK_STYLE_CLASS_TITLEBAR);
-        (title_bar ? m.chrome.title_bar : m.chrome.menu_bar) += height;
+        (title_bar ? measured.chrome.title_bar : measured.chrome.menu_bar) += height;
       },
       &measuring);
   return measuring.chrome;
