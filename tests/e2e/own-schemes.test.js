@@ -1,7 +1,7 @@
 'use strict';
 // An installation's page that reaches for the program's own schemes or for local files: the
-// program's addresses never leave it, and a file: address goes to the system only when the system
-// could not run its target.
+// program's addresses never leave it, and a file: address goes to the system only for a folder or a
+// file that is only viewed, as a download would be.
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
@@ -15,7 +15,7 @@ function fileAddress(file) {
   return `file://${file.split('/').map(encodeURIComponent).join('/')}`;
 }
 
-test("the program's own schemes and runnable local files are handed to nothing", async (t) => {
+test("the program's own schemes and local files that could run or install are handed to nothing", async (t) => {
   const { server, app } = await startWithInstallation(t, { standard: true });
   const stored = app.home.installationsText();
   const local = path.join(app.home.home, 'Dokumente');
@@ -23,9 +23,11 @@ test("the program's own schemes and runnable local files are handed to nothing",
   const script = path.join(local, 'run me.sh');
   const plainScript = path.join(local, 'plain.sh');
   const text = path.join(local, 'notes.txt');
+  const deb = path.join(local, 'update.deb');
   fs.writeFileSync(script, '#!/bin/sh\ntouch "$HOME/ran"\n', { mode: 0o755 });
   fs.writeFileSync(plainScript, '#!/bin/sh\ntouch "$HOME/ran"\n', { mode: 0o644 });
   fs.writeFileSync(text, 'just notes\n', { mode: 0o644 });
+  fs.writeFileSync(deb, '!<arch>\ndebian-binary   ', { mode: 0o644 });
 
   const pairing = `app://localhost/index.html#pair?url=evil.example&code=${CODE}`;
   server.page(
@@ -38,6 +40,7 @@ test("the program's own schemes and runnable local files are handed to nothing",
       <button id="pair" onclick="window.__window = window.open('${pairing}')">pair</button>
       <button id="script" onclick="window.__window = window.open('${fileAddress(script)}')">script</button>
       <button id="plain-script" onclick="window.__window = window.open('${fileAddress(plainScript)}')">plain script</button>
+      <button id="package" onclick="window.__window = window.open('${fileAddress(deb)}')">package</button>
       <button id="text" onclick="window.__window = window.open('${fileAddress(text)}')">text</button>`),
   );
   // [what the page does, element clicked]: each is refused and handed to nothing. (The engine
@@ -49,6 +52,7 @@ test("the program's own schemes and runnable local files are handed to nothing",
     ['window.open of the start page with a pairing link', '#pair'],
     ['window.open of an executable script', '#script'],
     ['window.open of a script without its executable bit', '#plain-script'],
+    ['window.open of an installer package', '#package'],
   ];
   for (const [what, element] of refused) {
     await app.session.navigate(server.url('/app/hostile'));

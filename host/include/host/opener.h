@@ -26,20 +26,12 @@ class Opener : public Service {
   Status open_url(std::string_view address) const;
   Status open_path(std::string_view path) const;
 
-  // Whether the system could run the file as a program, were it handed to
-  // its default handler: an executable bit on a regular file, or a content
-  // type (guessed by GIO from name and data) that GIO says can be executable,
-  // plain text aside, or that desktops hand to a program runner (Windows
-  // programs and installers, Java archives, shared objects). A file that
-  // cannot be examined counts as one; a folder does not.
-  bool could_run_path(std::string_view path) const;
-  // The same for the local file of a file: address, found as the default
-  // handler would find it.
-  bool could_run_file_url(std::string_view address) const;
-
   // What the desktop knows of the file at `path`, by GIO's guesses; none
   // when it is missing or cannot be read.
   std::optional<FileKind> file_kind(std::string_view path) const;
+  // The same for the local file of a file: address, found as the default
+  // handler would find it; none for a file on another host.
+  std::optional<FileKind> file_kind_of_url(std::string_view address) const;
 
  private:
   bool link_click_script_;

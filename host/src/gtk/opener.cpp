@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -29,24 +28,6 @@ using GText = std::unique_ptr<gchar, decltype(&g_free)>;
 
 GText own(gchar* text) { return {text, &g_free}; }
 
-// GIO's test leaves these out, yet desktops hand them to a runner (Wine,
-// java -jar) or they are machine code; subtypes count as well.
-constexpr std::array<const char*, 6> runner_types{
-    "application/x-ms-dos-executable", "application/x-msi",
-    "application/x-ms-shortcut",       "application/x-bat",
-    "application/x-java-archive",      "application/x-sharedlib",
-};
-
-bool runnable_type(const gchar* type) {
-  // Every text is a possible script to GIO; plain text runs only with an
-  // executable bit, which is tested on its own.
-  if (g_content_type_can_be_executable(type) && !g_content_type_equals(type, "text/plain")) {
-    return true;
-  }
-  return std::ranges::any_of(
-      runner_types, [type](const char* runner) { return g_content_type_is_a(type, runner); });
-}
-
 // The file's first bytes, enough for the content sniffing of shared-mime-info;
 // none when it cannot be read.
 std::optional<std::string> head_of(const char* path) {
@@ -62,10 +43,6 @@ std::optional<std::string> head_of(const char* path) {
 GText guess_by_name_and_data(const char* name, const std::string& data) {
   return own(g_content_type_guess(name, reinterpret_cast<const guchar*>(data.data()), data.size(),
                                   nullptr));
-}
-
-bool runnable_by_name_and_data(const char* name, const std::string& data) {
-  return runnable_type(guess_by_name_and_data(name, data).get());
 }
 
 void add_type(std::vector<ContentType>& types, const GText& type) {
@@ -108,32 +85,12 @@ Status Opener::open_path(std::string_view path) const {
   return status;
 }
 
-bool Opener::could_run_path(std::string_view path) const {
-  const std::string name(path);
-  struct stat info {};
-  if (stat(name.c_str(), &info) != 0) return true;
-  if (S_ISDIR(info.st_mode)) return false;
-  if (!S_ISREG(info.st_mode) || (info.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0) return true;
-  const std::optional<std::string> data = head_of(name.c_str());
-  if (!data) return true;
-  // A link is judged by its own name and by the name of the file it leads to.
-  const RealPath real = real_path(name.c_str());
-  return real == nullptr || runnable_by_name_and_data(name.c_str(), *data) ||
-         runnable_by_name_and_data(real.get(), *data);
-}
-
-bool Opener::could_run_file_url(std::string_view address) const {
-  detail::GRef<GFile> file =
-      detail::GRef<GFile>::adopt(g_file_new_for_uri(std::string(address).c_str()));
-  GText path = own(g_file_get_path(file.get()));
-  return path == nullptr || could_run_path(path.get());
-}
-
 std::optional<FileKind> Opener::file_kind(std::string_view path) const {
   const std::string name(path);
   struct stat info {};
   if (stat(name.c_str(), &info) != 0) return std::nullopt;
   FileKind kind{.regular = S_ISREG(info.st_mode),
+                .folder = S_ISDIR(info.st_mode),
                 .executable_bit = (info.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0,
                 .types = {}};
   if (!kind.regular) return kind;
@@ -143,6 +100,14 @@ std::optional<FileKind> Opener::file_kind(std::string_view path) const {
   add_guesses(kind.types, name.c_str(), *data);
   add_guesses(kind.types, real.get(), *data);
   return kind;
+}
+
+std::optional<FileKind> Opener::file_kind_of_url(std::string_view address) const {
+  detail::GRef<GFile> file =
+      detail::GRef<GFile>::adopt(g_file_new_for_uri(std::string(address).c_str()));
+  GText path = own(g_file_get_path(file.get()));
+  if (path == nullptr) return std::nullopt;
+  return file_kind(path.get());
 }
 
 }  // namespace host

@@ -18,8 +18,7 @@ auto open_with_system(const host::AppHandle& app) {
                host::drop_failure(opener->open_url(link.href()),
                                   "a link the system cannot open leaves the page where it is");
              },
-         .could_run =
-             [&](const url::Url& link) { return opener->could_run_file_url(link.href()); }});
+         .file_kind = [&](const url::Url& link) { return opener->file_kind_of_url(link.href()); }});
   };
 }
 

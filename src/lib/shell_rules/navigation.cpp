@@ -7,6 +7,7 @@
 #include "host/log.h"
 #include "host/schemes.h"
 #include "installations/installation_url.h"
+#include "lib/shell_rules/viewable_file.h"
 
 namespace vqn_app_lib {
 namespace {
@@ -73,7 +74,11 @@ bool is_own_scheme(std::string_view scheme) {
 
 void hand_to_system(const url::Url& target, const SystemHandler& system) {
   if (is_own_scheme(target.scheme())) return;
-  if (target.scheme() == "file" && system.could_run(target)) return;
+  if (target.scheme() == "file") {
+    const std::optional<host::FileKind> kind = system.file_kind(target);
+    // A folder opens in the file manager, which runs nothing.
+    if (!(kind && kind->folder) && !only_viewed(kind)) return;
+  }
   system.open(target);
 }
 

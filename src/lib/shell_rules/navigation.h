@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/file_kind.h"
 #include "installations/store.h"
 #include "url/url.h"
 
@@ -23,13 +24,14 @@ bool is_own_scheme(std::string_view scheme);
 
 struct SystemHandler {
   std::function<void(const url::Url&)> open;
-  // For a file: address: whether the system could run its target as a program.
-  std::function<bool(const url::Url&)> could_run;
+  // For a file: address: what the desktop knows of its local file.
+  std::function<std::optional<host::FileKind>(const url::Url&)> file_kind;
 };
 
 // Opens the address with the system's default handler, except an address of
-// the program's own schemes, and a file: address whose target the system
-// could run: a page must not start programs on the system.
+// the program's own schemes, and a file: address of anything but a folder or
+// a file that is only viewed (the rule for downloads): a page must not start
+// programs on the system.
 void hand_to_system(const url::Url& target, const SystemHandler& system);
 
 struct NavigationEffects {

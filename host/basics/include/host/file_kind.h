@@ -16,6 +16,7 @@ struct ContentType {
 
 struct FileKind {
   bool regular = false;  // a regular file, links followed
+  bool folder = false;
   bool executable_bit = false;
   // Each type the desktop guesses for the file: from its name and first
   // bytes, and from its name alone where the name is known to it; for a
