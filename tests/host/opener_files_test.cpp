@@ -41,9 +41,10 @@ TEST_F(FileKindTest, FileAddressIsJudgedByItsLocalFile) {
   EXPECT_EQ(names(opener_.file_kind_of_url(folder + "/my%20setup.sh")),
             Types{"application/x-shellscript"});
   EXPECT_TRUE(opener_.file_kind_of_url(folder)->folder);
-  EXPECT_EQ(
-      opener_.file_kind_of_url("file://other.example" + temp_.path().string() + "/my%20setup.sh"),
-      std::nullopt);
+  // GIO finds a file: address with a host as the local file, and so does the handler.
+  EXPECT_EQ(names(opener_.file_kind_of_url("file://other.example" + temp_.path().string() +
+                                           "/my%20setup.sh")),
+            Types{"application/x-shellscript"});
 }
 
 // A name GIO knows adds its own guess; one it does not leaves the content to

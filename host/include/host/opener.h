@@ -30,7 +30,7 @@ class Opener : public Service {
   // when it is missing or cannot be read.
   std::optional<FileKind> file_kind(std::string_view path) const;
   // The same for the local file of a file: address, found as the default
-  // handler would find it; none for a file on another host.
+  // handler would find it.
   std::optional<FileKind> file_kind_of_url(std::string_view address) const;
 
  private:
