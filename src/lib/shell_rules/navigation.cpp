@@ -8,7 +8,7 @@
 #include "host/schemes.h"
 #include "installations/installation_url.h"
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::shell_rules {
 namespace {
 
 enum class NavigationRoute {
@@ -119,4 +119,4 @@ bool decide_new_window(const url::Url& target, bool user_gesture, installations:
   return false;
 }
 
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::shell_rules

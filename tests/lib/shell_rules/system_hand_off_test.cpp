@@ -7,7 +7,7 @@
 
 #include "parsed_url.h"
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::shell_rules {
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -44,4 +44,4 @@ TEST(HandToSystem, OwnSchemesAndFilesTheSystemCouldRunGoNowhere) {
 }
 
 }  // namespace
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::shell_rules
