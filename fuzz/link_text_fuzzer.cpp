@@ -12,6 +12,7 @@
 namespace {
 
 namespace installations = vqn_app_lib::installations;
+namespace shell_rules = vqn_app_lib::shell_rules;
 
 // A normalised address is kept as it is, and a page at it finds it in the list.
 void check_installation_address(std::string_view text) {
@@ -32,24 +33,24 @@ void check_installation_address(std::string_view text) {
 void check_link(std::string_view text) {
   const auto link = url::Url::parse(text);
   if (!link) return;
-  const std::string link_text = vqn_app_lib::link_text(*link);
+  const std::string link_text = shell_rules::link_text(*link);
   fuzz::require(link_text == "switch" || link_text.starts_with("pair?"),
                 "a link is a switch or a pairing");
-  const url::Url start = vqn_app_lib::start_page_address(link_text);
+  const url::Url start = shell_rules::start_page_address(link_text);
   const auto reparsed = url::Url::parse(start.href());
   fuzz::require(reparsed && reparsed->href() == start.href(),
                 "the start page address parses again to itself");
   fuzz::require(
       url::percent_decode(start.fragment().value_or("")) == url::percent_decode(link_text),
       "the fragment decodes to the link text");
-  vqn_app_lib::PendingLink pending;
-  vqn_app_lib::store_pending_link(pending, link_text);
-  fuzz::require(vqn_app_lib::take_pending_link(pending) == link_text,
+  shell_rules::PendingLink pending;
+  shell_rules::store_pending_link(pending, link_text);
+  fuzz::require(shell_rules::take_pending_link(pending) == link_text,
                 "the pending link is taken as stored");
 }
 
 void check_deep_link(std::string_view payload) {
-  const auto first = vqn_app_lib::first_deep_link(payload);
+  const auto first = shell_rules::first_deep_link(payload);
   if (!first) return;
   const auto reparsed = url::Url::parse(first->href());
   fuzz::require(reparsed && reparsed->href() == first->href(),

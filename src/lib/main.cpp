@@ -1,3 +1,3 @@
 #include "lib/startup/run.h"
 
-int main() { vqn_app_lib::run(); }
+int main() { vqn_app_lib::startup::run(); }

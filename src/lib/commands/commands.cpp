@@ -22,7 +22,7 @@ std::string json_text(const std::optional<std::string>& text) {
 }  // namespace
 
 void app_info(const host::Invoke& invoke) {
-  invoke.resolve(AppInfo{.version = invoke.app().version().to_string()}.to_json());
+  invoke.resolve(page_identity::AppInfo{.version = invoke.app().version().to_string()}.to_json());
 }
 
 void installations(const host::Invoke& invoke) {
@@ -32,9 +32,10 @@ void installations(const host::Invoke& invoke) {
 }
 
 void take_pending_link(const host::Invoke& invoke) {
-  host::Result<PendingLink*> pending = invoke.state<PendingLink>("pending");
+  host::Result<shell_rules::PendingLink*> pending =
+      invoke.state<shell_rules::PendingLink>("pending");
   if (!pending) return invoke.reject(pending.error().message);
-  invoke.resolve(json_text(vqn_app_lib::take_pending_link(*pending.value())));
+  invoke.resolve(json_text(shell_rules::take_pending_link(*pending.value())));
 }
 
 void forget_installation(const host::Invoke& invoke) {
@@ -69,7 +70,7 @@ void remember_installation(const host::Invoke& invoke) {
   const std::optional<std::string>& remembered = result.value();
   if (remembered) {
     if (std::optional<host::Cookie> cookie =
-            app_cookie(*remembered, invoke.app().version().to_string())) {
+            page_identity::app_cookie(*remembered, invoke.app().version().to_string())) {
       host::drop_failure(
           invoke.window().webview().set_cookie(std::move(*cookie)),
           "the installation is remembered; the page script still tells the page of the app");

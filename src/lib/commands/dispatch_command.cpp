@@ -5,7 +5,7 @@
 
 #include "lib/commands/commands.h"
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::commands {
 
 namespace {
 
@@ -45,4 +45,4 @@ bool dispatch_command(host::Invoke& invoke) {
   return false;
 }
 
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::commands

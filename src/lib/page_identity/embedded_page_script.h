@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::page_identity {
 
 std::string_view embedded_page_script();
 
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::page_identity

@@ -5,7 +5,7 @@
 #include "lib/page_identity/embedded_page_script.h"
 #include "url/url.h"
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::page_identity {
 
 std::string AppInfo::to_json() const {
   const nlohmann::ordered_json object{{"platform", platform}, {"version", version}};
@@ -39,4 +39,4 @@ std::string page_script(const AppInfo& info) {
   return "window.__VQN_APP__ = " + info.to_json() + ";\n" + std::string(embedded_page_script());
 }
 
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::page_identity

@@ -10,7 +10,7 @@
 
 #include "host/cookie.h"
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::page_identity {
 
 struct AppInfo {
   // The web application expects "windows" from this shell on every system.
@@ -31,4 +31,4 @@ std::optional<host::Cookie> app_cookie(std::string_view address, std::string_vie
 // "window.__VQN_APP__ = <AppInfo JSON>;\n" followed by page_script.js.
 std::string page_script(const AppInfo& info);
 
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::page_identity

@@ -10,15 +10,15 @@
 #include "lib/shell_rules/downloads.h"
 #include "lib/shell_rules/free_download_path.h"
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::shell_handlers {
 namespace {
 
 bool on_requested(const host::AppHandle& app, host::DownloadRequested& download) {
   // A download that brings no name of its own is named after the product.
   const std::string fallback_name = app.context().product_info.name + "-Download";
-  auto destination =
-      place_download(app.path().download_dir().to_optional(), download.destination, download.url,
-                     fallback_name, download.id, active_downloads(), name_taken);
+  auto destination = shell_rules::place_download(
+      app.path().download_dir().to_optional(), download.destination, download.url, fallback_name,
+      download.id, shell_rules::active_downloads(), shell_rules::name_taken);
   if (!destination) return false;
   download.destination = std::move(*destination);
   return true;
@@ -26,8 +26,8 @@ bool on_requested(const host::AppHandle& app, host::DownloadRequested& download)
 
 void on_finished(const host::AppHandle& app, const host::DownloadFinished& download) {
   auto* const opener = app.state<host::Opener>();
-  finish_download(
-      active_downloads(), download.id, download.success,
+  shell_rules::finish_download(
+      shell_rules::active_downloads(), download.id, download.success,
       [&](const std::filesystem::path& file) {
         host::drop_failure(opener->open_path(file.native()),
                            "the download is saved; only opening it failed");
@@ -46,4 +46,4 @@ bool handle_download(const host::AppHandle& app, const host::WebView& /*webview*
   return true;
 }
 
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::shell_handlers

@@ -6,10 +6,10 @@
 #include "host/app.h"
 #include "host/window.h"
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::shell_handlers {
 
 // For a requested download, false cancels it; a finished one answers true.
 bool handle_download(const host::AppHandle& app, const host::WebView& webview,
                      host::DownloadEvent& event);
 
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::shell_handlers

@@ -12,7 +12,7 @@
 #include "lib/shell_rules/crash_recovery.h"
 #include "url/url.h"
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::shell_handlers {
 
 // A launch link, a link handed over by a second start, or a vqn navigation.
 void handle_app_link(const host::AppHandle& app, const url::Url& link);
@@ -24,7 +24,7 @@ void open_start_page(const host::AppHandle& app, std::string_view link_text);
 
 // The page-ended hook of the window "main": shows the start page with the
 // list, so that the user can choose again, unless `recovery` holds back.
-void handle_page_ended(const host::AppHandle& app, CrashRecovery& recovery,
+void handle_page_ended(const host::AppHandle& app, shell_rules::CrashRecovery& recovery,
                        const host::Window& window);
 
 // The listener of "deep-link://new-url".
@@ -35,4 +35,4 @@ void handle_deep_link_event(const host::AppHandle& app, const host::Event& event
 void handle_second_instance(const host::AppHandle& app, const std::vector<std::string>& arguments,
                             const std::string& cwd);
 
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::shell_handlers

@@ -5,7 +5,7 @@
 #include "menu/view_item.h"
 #include "update/check_for_updates.h"
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::shell_handlers {
 
 void handle_menu_event(const host::AppHandle& app, const host::MenuEvent& event) {
   if (event.id == menu::ids::switch_installation) {
@@ -17,4 +17,4 @@ void handle_menu_event(const host::AppHandle& app, const host::MenuEvent& event)
   }
 }
 
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::shell_handlers

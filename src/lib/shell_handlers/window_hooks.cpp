@@ -6,12 +6,12 @@
 #include "lib/shell_handlers/link_handlers.h"
 #include "lib/shell_rules/navigation.h"
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::shell_handlers {
 namespace {
 
 auto open_with_system(const host::AppHandle& app) {
   return [opener = app.state<host::Opener>()](const url::Url& address) {
-    hand_to_system(
+    shell_rules::hand_to_system(
         address,
         {.open =
              [&](const url::Url& link) {
@@ -25,22 +25,23 @@ auto open_with_system(const host::AppHandle& app) {
 }  // namespace
 
 bool handle_navigation(const host::AppHandle& app, const host::Navigation& navigation) {
-  const NavigationEffects effects{
+  const shell_rules::NavigationEffects effects{
       .handle_app_link = [&app](const url::Url& link) { handle_app_link(app, link); },
       .open_with_system = open_with_system(app),
   };
-  return decide_navigation(navigation.target, navigation.source, navigation.user_act,
-                           *app.state<installations::Store>(), effects);
+  return shell_rules::decide_navigation(navigation.target, navigation.source, navigation.user_act,
+                                        *app.state<installations::Store>(), effects);
 }
 
 bool handle_frame_navigation(const host::AppHandle& app, const host::FrameNavigation& navigation) {
-  return decide_frame_navigation(navigation.target, navigation.clicked, open_with_system(app));
+  return shell_rules::decide_frame_navigation(navigation.target, navigation.clicked,
+                                              open_with_system(app));
 }
 
 host::NewWindowResponse handle_new_window(const host::AppHandle& app, const url::Url& target,
                                           const host::NewWindowFeatures& features) {
-  const bool allow = decide_new_window(target, features.user_gesture,
-                                       *app.state<installations::Store>(), open_with_system(app));
+  const bool allow = shell_rules::decide_new_window(
+      target, features.user_gesture, *app.state<installations::Store>(), open_with_system(app));
   return allow ? host::NewWindowResponse::allow : host::NewWindowResponse::deny;
 }
 
@@ -50,7 +51,7 @@ void handle_page_load(const host::AppHandle& app, const std::string& page_script
     // Where a navigation comes from travels with the navigation itself.
     case host::PageLoadKind::started: return;
     case host::PageLoadKind::finished:
-      if (wants_page_script(*app.state<installations::Store>(), event.url)) {
+      if (shell_rules::wants_page_script(*app.state<installations::Store>(), event.url)) {
         host::drop_failure(window.webview().eval(page_script),
                            "a page that is gone or navigating on needs no script");
       }
@@ -58,4 +59,4 @@ void handle_page_load(const host::AppHandle& app, const std::string& page_script
   }
 }
 
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::shell_handlers

@@ -8,7 +8,7 @@
 #include "host/window.h"
 #include "url/url.h"
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::shell_handlers {
 
 bool handle_navigation(const host::AppHandle& app, const host::Navigation& navigation);
 
@@ -22,4 +22,4 @@ host::NewWindowResponse handle_new_window(const host::AppHandle& app, const url:
 void handle_page_load(const host::AppHandle& app, const std::string& page_script,
                       const host::Window& window, const host::PageLoadEvent& event);
 
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::shell_handlers

@@ -8,7 +8,7 @@
 
 #include "host/schemes.h"
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::shell_rules {
 
 std::string link_text(const url::Url& link) {
   if (link.has_host() && link.hostname() == "pair") {
@@ -43,4 +43,4 @@ std::optional<url::Url> first_deep_link(std::string_view payload) {
   return first;
 }
 
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::shell_rules

@@ -8,7 +8,7 @@
 
 #include "url/url.h"
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::shell_rules {
 
 // "pair?" followed by the link's query (possibly empty) when the host is
 // exactly "pair", byte for byte; "switch" for any other link.
@@ -25,4 +25,4 @@ url::Url start_page_address(std::string_view link_text);
 // no JSON list of valid URL texts, or an empty one.
 std::optional<url::Url> first_deep_link(std::string_view payload);
 
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::shell_rules

@@ -9,7 +9,7 @@
 #include <chrono>
 #include <optional>
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::shell_rules {
 
 class CrashRecovery {
  public:
@@ -24,4 +24,4 @@ class CrashRecovery {
   std::optional<Clock::time_point> last_recovery_;
 };
 
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::shell_rules

@@ -7,7 +7,7 @@
 #include "lib/shell_rules/utf8_text.h"
 #include "url/url.h"
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::shell_rules {
 namespace {
 
 // The last component of a path when it is an ordinary name: separators at the
@@ -88,4 +88,4 @@ std::string candidate_name(const DownloadNameParts& parts, unsigned attempt) {
   return name;
 }
 
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::shell_rules

@@ -8,7 +8,7 @@
 
 #include "url/url.h"
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::shell_rules {
 
 // The longest name a download may have: ext4, btrfs, XFS and tmpfs accept 255
 // bytes for one folder entry, and the web view writes the file under its name
@@ -42,4 +42,4 @@ DownloadNameParts split_download_name(std::string_view name);
 // is kept as part of the stem instead.
 std::string candidate_name(const DownloadNameParts& parts, unsigned attempt);
 
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::shell_rules

@@ -6,7 +6,7 @@
 #include "lib/shell_rules/download_name.h"
 #include "lib/shell_rules/viewable_file.h"
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::shell_rules {
 
 ActiveDownloads& active_downloads() {
   static ActiveDownloads downloads;
@@ -59,4 +59,4 @@ void finish_download(ActiveDownloads& downloads, host::DownloadId id, bool succe
   if (destination && success && only_viewed(examine(*destination))) open(*destination);
 }
 
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::shell_rules

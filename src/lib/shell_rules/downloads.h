@@ -14,7 +14,7 @@
 #include "lib/shell_rules/free_download_path.h"
 #include "url/url.h"
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::shell_rules {
 
 // Known by the download itself: two downloads of one address each keep the
 // file chosen for them.
@@ -61,4 +61,4 @@ using FileExamination = std::function<std::optional<host::FileKind>(const std::f
 void finish_download(ActiveDownloads& downloads, host::DownloadId id, bool success,
                      const FileAction& open, const FileExamination& examine);
 
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::shell_rules

@@ -4,7 +4,7 @@
 
 #include "lib/shell_rules/download_name.h"
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::shell_rules {
 
 bool name_taken(const std::filesystem::path& path) {
   std::error_code error;
@@ -20,4 +20,4 @@ std::filesystem::path free_download_path(const std::filesystem::path& folder, st
   }
 }
 
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::shell_rules

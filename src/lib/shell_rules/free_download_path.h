@@ -5,7 +5,7 @@
 #include <functional>
 #include <string_view>
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::shell_rules {
 
 using NameTaken = std::function<bool(const std::filesystem::path&)>;
 
@@ -19,4 +19,4 @@ bool name_taken(const std::filesystem::path& path);
 std::filesystem::path free_download_path(const std::filesystem::path& folder, std::string_view name,
                                          const NameTaken& taken);
 
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::shell_rules

@@ -9,7 +9,7 @@
 #include "installations/installation_url.h"
 #include "lib/shell_rules/viewable_file.h"
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::shell_rules {
 namespace {
 
 enum class NavigationRoute {
@@ -124,4 +124,4 @@ bool decide_new_window(const url::Url& target, bool user_gesture, installations:
   return false;
 }
 
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::shell_rules

@@ -12,7 +12,7 @@
 #include "installations/store.h"
 #include "url/url.h"
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::shell_rules {
 
 // The stored entry the page belongs to, in the form the list holds it,
 // decided on a copy of the list.
@@ -75,4 +75,4 @@ bool decide_frame_navigation(const url::Url& target, bool clicked,
 bool decide_new_window(const url::Url& target, bool user_gesture, installations::Store& store,
                        const std::function<void(const url::Url&)>& open_with_system);
 
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::shell_rules

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::shell_rules {
 
 void store_pending_link(PendingLink& pending, std::string link_text) {
   auto link = pending.lock();
@@ -16,4 +16,4 @@ std::optional<std::string> take_pending_link(PendingLink& pending) {
   return std::exchange(*link, std::nullopt);
 }
 
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::shell_rules

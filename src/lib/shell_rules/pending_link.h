@@ -6,7 +6,7 @@
 
 #include "host/poison_mutex.h"
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::shell_rules {
 
 struct PendingLink : host::PoisonMutex<std::optional<std::string>> {};
 
@@ -18,4 +18,4 @@ void store_pending_link(PendingLink& pending, std::string link_text);
 // the link where it is.
 std::optional<std::string> take_pending_link(PendingLink& pending);
 
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::shell_rules

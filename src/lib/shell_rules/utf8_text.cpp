@@ -1,6 +1,6 @@
 #include "lib/shell_rules/utf8_text.h"
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::shell_rules {
 namespace {
 
 // Continuation bytes are 10xxxxxx.
@@ -18,4 +18,4 @@ std::string_view utf8_prefix(std::string_view text, std::size_t max_bytes) {
   return text.substr(0, end);
 }
 
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::shell_rules

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::shell_rules {
 namespace {
 
 // A list of what is safe to open, not of what is dangerous: a type missing
@@ -85,4 +85,4 @@ bool only_viewed(const std::optional<host::FileKind>& kind) {
          std::ranges::all_of(kind->types, viewable);
 }
 
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::shell_rules

@@ -5,7 +5,7 @@
 
 #include "host/file_kind.h"
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::shell_rules {
 
 // Whether the file is one that its default program only shows, plays or
 // edits: a document (PDF, OpenDocument, Office, plain text, CSV), an image
@@ -16,4 +16,4 @@ namespace vqn_app_lib {
 // pages, SVG. A file that could not be examined is none.
 bool only_viewed(const std::optional<host::FileKind>& kind);
 
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::shell_rules

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::startup {
 
 host::Status run_on_context_thread(std::function<void()> work) {
   pthread_attr_t attributes;
@@ -28,4 +28,4 @@ host::Status run_on_context_thread(std::function<void()> work) {
   return {};
 }
 
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::startup

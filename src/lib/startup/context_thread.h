@@ -7,7 +7,7 @@
 
 #include "host/result.h"
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::startup {
 
 inline constexpr std::size_t context_thread_stack = std::size_t{8} * 1024 * 1024;
 
@@ -16,4 +16,4 @@ inline constexpr std::size_t context_thread_stack = std::size_t{8} * 1024 * 1024
 // thread cannot be started.
 host::Status run_on_context_thread(std::function<void()> work);
 
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::startup

@@ -20,7 +20,7 @@
 #include "menu/menu_bar.h"
 #include "menu/zoom.h"
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::startup {
 
 namespace {
 
@@ -54,15 +54,15 @@ host::AppContext context_from_context_thread(host::AssetTable assets) {
 
 void run() {
   host::AppBuilder builder;
-  builder.service<host::SingleInstance>(handle_second_instance)
+  builder.service<host::SingleInstance>(shell_handlers::handle_second_instance)
       .service<host::Dialog>()
       .manage<menu::Zoom>()
       .menu(menu::build)
-      .on_menu_event(handle_menu_event)
+      .on_menu_event(shell_handlers::handle_menu_event)
       .service<host::DeepLink>()
       .service<host::Opener>(/*link_click_script=*/true)
-      .manage<PendingLink>()
-      .invoke_handler(dispatch_command)
+      .manage<shell_rules::PendingLink>()
+      .invoke_handler(commands::dispatch_command)
       .setup(setup_app);
 
   host::AppContext context = context_from_context_thread(config::embedded_assets());
@@ -72,4 +72,4 @@ void run() {
   app.value().run();
 }
 
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::startup

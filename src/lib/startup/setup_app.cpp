@@ -14,7 +14,7 @@
 #include "lib/shell_rules/app_link.h"
 #include "update/check_for_updates.h"
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::startup {
 
 namespace {
 
@@ -45,27 +45,30 @@ constexpr int least_width = 400;
 constexpr int least_height = 600;
 
 host::Result<host::Window> build_main_window(const host::AppHandle& app, std::string script) {
-  return host::WindowBuilder(app, config::main_window_label, start_address())
-      .on_navigation(
-          [app](const host::Navigation& navigation) { return handle_navigation(app, navigation); })
+  return host::WindowBuilder(app, config::main_window_label, shell_rules::start_address())
+      .on_navigation([app](const host::Navigation& navigation) {
+        return shell_handlers::handle_navigation(app, navigation);
+      })
       .on_frame_navigation([app](const host::FrameNavigation& navigation) {
-        return handle_frame_navigation(app, navigation);
+        return shell_handlers::handle_frame_navigation(app, navigation);
       })
       .on_page_load([app, script = std::move(script)](const host::Window& window,
                                                       const host::PageLoadEvent& event) {
-        handle_page_load(app, script, window, event);
+        shell_handlers::handle_page_load(app, script, window, event);
       })
       .title(app.context().product_info.name)
       .inner_size(start_width, start_height)
       .min_inner_size(least_width, least_height)
       .on_download([app](const host::WebView& webview, host::DownloadEvent& event) {
-        return handle_download(app, webview, event);
+        return shell_handlers::handle_download(app, webview, event);
       })
       .on_new_window([app](const url::Url& target, const host::NewWindowFeatures& features) {
-        return handle_new_window(app, target, features);
+        return shell_handlers::handle_new_window(app, target, features);
       })
-      .on_page_ended([app, recovery = std::make_shared<CrashRecovery>()](
-                         const host::Window& window) { handle_page_ended(app, *recovery, window); })
+      .on_page_ended([app, recovery = std::make_shared<shell_rules::CrashRecovery>()](
+                         const host::Window& window) {
+        shell_handlers::handle_page_ended(app, *recovery, window);
+      })
       .build();
 }
 
@@ -76,7 +79,8 @@ host::Status setup_app(const host::AppHandle& app) {
       installations::Store::load(app.path().app_data_dir().to_optional()));
   keep_list_written(app);
 
-  std::string script = page_script(AppInfo{.version = app.version().to_string()});
+  std::string script =
+      page_identity::page_script(page_identity::AppInfo{.version = app.version().to_string()});
 
   if (host::Result<host::Window> window = build_main_window(app, std::move(script)); !window) {
     return window.error();
@@ -84,13 +88,16 @@ host::Status setup_app(const host::AppHandle& app) {
 
   const host::DeepLink& links = *app.state<host::DeepLink>();
   if (host::Status registered = links.register_all(); !registered) return registered;
-  links.on_open_url([app](const host::Event& event) { handle_deep_link_event(app, event); });
+  links.on_open_url(
+      [app](const host::Event& event) { shell_handlers::handle_deep_link_event(app, event); });
   host::Result<std::optional<std::vector<url::Url>>> current = links.get_current();
   if (!current) return current.error();
-  if (current.value() && !current.value()->empty()) handle_app_link(app, current.value()->front());
+  if (current.value() && !current.value()->empty()) {
+    shell_handlers::handle_app_link(app, current.value()->front());
+  }
 
   app.spawn([app] { update::check_for_updates(app, false); });
   return {};
 }
 
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::startup

@@ -5,8 +5,8 @@
 #include "host/app.h"
 #include "host/result.h"
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::startup {
 
 host::Status setup_app(const host::AppHandle& app);
 
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::startup

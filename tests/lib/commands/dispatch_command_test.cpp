@@ -11,7 +11,7 @@
 #include "lib/shell_rules/pending_link.h"
 #include "temp_folder.h"
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::commands {
 namespace {
 
 using installations::Store;
@@ -37,7 +37,7 @@ class DispatchFixture : public ::testing::Test {
  protected:
   DispatchFixture() {
     app.manage<Store>(Store::load(folder.path()));
-    app.manage<PendingLink>();
+    app.manage<shell_rules::PendingLink>();
   }
 
   // Dispatches the call; the answer is waited for when the call was taken.
@@ -85,7 +85,7 @@ TEST_F(DispatchFixture, InstallationsOfAnEmptyStore) {
 }
 
 TEST_F(DispatchFixture, APendingLinkIsTakenOnce) {
-  store_pending_link(*app.state<PendingLink>(), "pair?url=a&code=\"1\"");
+  shell_rules::store_pending_link(*app.state<shell_rules::PendingLink>(), "pair?url=a&code=\"1\"");
   EXPECT_EQ(call("take_pending_link")->body, R"("pair?url=a&code=\"1\"")");
   EXPECT_EQ(call("take_pending_link")->body, "null");
 }
@@ -195,4 +195,4 @@ TEST_F(DispatchFixture, ForgetRemovesTheEntry) {
 }
 
 }  // namespace
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::commands

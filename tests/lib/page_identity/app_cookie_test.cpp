@@ -16,7 +16,7 @@ void PrintTo(const Cookie& c, std::ostream* out) {
 
 }  // namespace host
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::page_identity {
 namespace {
 
 host::Cookie cookie(std::string domain, bool secure) {
@@ -49,4 +49,4 @@ TEST(AppCookie, NamesTheHostOfTheInstallation) {
 }
 
 }  // namespace
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::page_identity

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::page_identity {
 namespace {
 
 std::string read_source_script() {
@@ -28,4 +28,4 @@ TEST(PageScript, PublishesTheAppInfoBeforeTheFileUnchanged) {
 }
 
 }  // namespace
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::page_identity

@@ -9,7 +9,7 @@
 #include "lib/shell_rules/viewable_file.h"
 #include "temp_folder.h"
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::shell_handlers {
 namespace {
 
 TEST(DownloadedFilesTest, DocumentsImagesAndMediaOpenPackagesScriptsArchivesAndPagesDoNot) {
@@ -57,11 +57,11 @@ TEST(DownloadedFilesTest, DocumentsImagesAndMediaOpenPackagesScriptsArchivesAndP
   const host::Opener opener(false);
   for (const auto& c : cases) {
     const auto file = downloads.write(c.name, c.content);
-    EXPECT_EQ(only_viewed(opener.file_kind(file.native())), c.opened) << c.name;
+    EXPECT_EQ(shell_rules::only_viewed(opener.file_kind(file.native())), c.opened) << c.name;
   }
   const auto marked = downloads.write("marked.txt", "just words\n", perms::owner_all);
-  EXPECT_FALSE(only_viewed(opener.file_kind(marked.native())));
+  EXPECT_FALSE(shell_rules::only_viewed(opener.file_kind(marked.native())));
 }
 
 }  // namespace
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::shell_handlers

@@ -6,16 +6,18 @@
 #include "lib/shell_handlers/menu_events.h"
 #include "lib/shell_rules/pending_link.h"
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::shell_handlers {
 namespace {
 
 // An application without windows: links are kept for the start page and
 // nothing is navigated.
 class LinkHandlersTest : public ::testing::Test {
  protected:
-  LinkHandlersTest() { app_.manage<PendingLink>(); }
+  LinkHandlersTest() { app_.manage<shell_rules::PendingLink>(); }
 
-  std::optional<std::string> pending() { return take_pending_link(*app_.state<PendingLink>()); }
+  std::optional<std::string> pending() {
+    return shell_rules::take_pending_link(*app_.state<shell_rules::PendingLink>());
+  }
 
   host::AppHandle app_ = host::AppHandle::headless(host::AppContext{});
 };
@@ -37,4 +39,4 @@ TEST_F(LinkHandlersTest, MenuItemSwitchLeavesSwitch) {
 }
 
 }  // namespace
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::shell_handlers

@@ -7,7 +7,7 @@
 
 #include "parsed_url.h"
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::shell_rules {
 namespace {
 
 TEST(LinkText, PairLinksCarryTheirQueryEverythingElseSwitches) {
@@ -67,4 +67,4 @@ TEST(FirstDeepLink, TakesTheFirstOfAListOfValidUrls) {
 }
 
 }  // namespace
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::shell_rules

@@ -7,7 +7,7 @@
 
 #include "parsed_url.h"
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::shell_rules {
 namespace {
 
 constexpr std::string_view fallback_name = "vQN-Download";
@@ -116,4 +116,4 @@ TEST(CandidateName, SuffixTooLongForAnyStemIsCutAsPartOfTheName) {
 }
 
 }  // namespace
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::shell_rules

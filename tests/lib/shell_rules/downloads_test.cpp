@@ -10,7 +10,7 @@
 #include "parsed_url.h"
 #include "poison.h"
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::shell_rules {
 namespace {
 
 using Paths = std::vector<std::filesystem::path>;
@@ -114,4 +114,4 @@ TEST_F(DownloadsTest, PoisonedListStillPlacesButNeverOpens) {
 }
 
 }  // namespace
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::shell_rules

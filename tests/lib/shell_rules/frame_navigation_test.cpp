@@ -7,7 +7,7 @@
 
 #include "parsed_url.h"
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::shell_rules {
 namespace {
 
 TEST(FrameNavigationTest, WebAddressesLoadAndOnlyClickedForeignOnesReachTheSystem) {
@@ -45,4 +45,4 @@ TEST(FrameNavigationTest, WebAddressesLoadAndOnlyClickedForeignOnesReachTheSyste
 }
 
 }  // namespace
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::shell_rules

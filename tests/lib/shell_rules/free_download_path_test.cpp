@@ -7,7 +7,7 @@
 
 #include "temp_folder.h"
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::shell_rules {
 namespace {
 
 TEST(FreeDownloadPath, CountsFromTwoPastTakenNames) {
@@ -44,4 +44,4 @@ TEST_F(NameTakenTest, FolderOfTheNameCountsLikeAFile) {
 }
 
 }  // namespace
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::shell_rules

@@ -8,7 +8,7 @@
 
 #include "store_fixture.h"
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::shell_rules {
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -130,4 +130,4 @@ TEST_F(NavigationTest, HandoverToStoredInstallationLeavesLastAlone) {
 }
 
 }  // namespace
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::shell_rules

@@ -7,7 +7,7 @@
 
 #include "store_fixture.h"
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::shell_rules {
 namespace {
 
 class NewWindowTest : public StoreFixture {
@@ -54,4 +54,4 @@ TEST_F(NewWindowTest, OwnSchemesAreDeniedAndHandedToNobody) {
 }
 
 }  // namespace
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::shell_rules

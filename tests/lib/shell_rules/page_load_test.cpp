@@ -4,7 +4,7 @@
 
 #include "store_fixture.h"
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::shell_rules {
 namespace {
 
 class PageLoadTest : public StoreFixture {
@@ -19,4 +19,4 @@ TEST_F(PageLoadTest, OnlyPagesOfStoredInstallationsGetThePageScript) {
 }
 
 }  // namespace
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::shell_rules

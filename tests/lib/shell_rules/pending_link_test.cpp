@@ -4,7 +4,7 @@
 
 #include "poison.h"
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::shell_rules {
 namespace {
 
 TEST(PendingLink, IsTakenOnce) {
@@ -32,4 +32,4 @@ TEST(PendingLink, PoisonedLockNeitherStoresNorGivesUpItsLink) {
 }
 
 }  // namespace
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::shell_rules

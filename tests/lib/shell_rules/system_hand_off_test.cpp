@@ -8,7 +8,7 @@
 
 #include "parsed_url.h"
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::shell_rules {
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -54,4 +54,4 @@ TEST(HandToSystem, OwnSchemesAndLocalFilesThatCouldRunGoNowhere) {
 }
 
 }  // namespace
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::shell_rules

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::shell_rules {
 namespace {
 
 TEST(Utf8Prefix, NeverSplitsACharacter) {
@@ -13,4 +13,4 @@ TEST(Utf8Prefix, NeverSplitsACharacter) {
 }
 
 }  // namespace
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::shell_rules

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::shell_rules {
 namespace {
 
 // A regular file without an executable bit, of the types the desktop guessed.
@@ -90,4 +90,4 @@ TEST(ViewableFileTest, EveryGuessMustBeViewedAndTheFileAPlainOne) {
 }
 
 }  // namespace
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::shell_rules

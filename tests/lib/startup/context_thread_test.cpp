@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace vqn_app_lib {
+namespace vqn_app_lib::startup {
 namespace {
 
 TEST(ContextThread, RunsTheWorkOnAThreadWithAnEightMebibyteStackAndWaits) {
@@ -23,4 +23,4 @@ TEST(ContextThread, RunsTheWorkOnAThreadWithAnEightMebibyteStackAndWaits) {
 }
 
 }  // namespace
-}  // namespace vqn_app_lib
+}  // namespace vqn_app_lib::startup
