@@ -62,7 +62,7 @@ void run() {
       .service<host::DeepLink>()
       .service<host::Opener>(/*link_click_script=*/true)
       .manage<PendingLink>()
-      .invoke_handler(dispatch_command)
+      .command_handler(dispatch_command)
       .setup(setup_app);
 
   host::AppContext context = context_from_context_thread(config::embedded_assets());
