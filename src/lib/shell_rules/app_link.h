@@ -14,7 +14,7 @@ namespace vqn_app_lib {
 // exactly "pair", byte for byte; "switch" for any other link.
 std::string link_text(const url::Url& link);
 
-// The start page's address: the embedded index.html on the local asset host.
+// The start page's address: the embedded index.html under the app scheme.
 std::string start_address();
 
 // The start page's address with the link text as its fragment, encoded as a
