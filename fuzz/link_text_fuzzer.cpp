@@ -1,5 +1,5 @@
 // Texts that become the start page's addresses: a typed installation address,
-// a vqn link and a deep-link payload.
+// an app link and the payload of a deep-link event.
 #include <url/url.h>
 
 #include <string>
@@ -49,12 +49,12 @@ void check_link(std::string_view text) {
                 "the pending link is taken as stored");
 }
 
-void check_deep_link(std::string_view payload) {
-  const auto first = shell_rules::first_deep_link(payload);
+void check_link_event(std::string_view payload) {
+  const auto first = shell_rules::first_app_link(payload);
   if (!first) return;
   const auto reparsed = url::Url::parse(first->href());
   fuzz::require(reparsed && reparsed->href() == first->href(),
-                "the first deep link parses again to itself");
+                "the first app link parses again to itself");
 }
 
 }  // namespace
@@ -63,6 +63,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text = fuzz::text_of(data, size);
   check_installation_address(text);
   check_link(text);
-  check_deep_link(text);
+  check_link_event(text);
   return 0;
 }

@@ -1,4 +1,4 @@
-// What the local asset scheme answers for a request path: the file with its
+// What the app scheme answers for a request path: the file with its
 // fallbacks, its MIME type and, for HTML, the Content-Security-Policy header
 // with the page's fresh nonces and script digests added.
 #pragma once

@@ -4,7 +4,7 @@
 
 namespace host::detail {
 
-void receive_second_start(const AppHandle& app, const SecondInstanceCallback& callback,
+void receive_second_start(const AppHandle& app, const SecondStartCallback& callback,
                           const std::vector<std::string>& arguments, const std::string& cwd) {
   if (const DeepLink* links = app.state<DeepLink>()) links->handle_arguments(arguments);
   callback(app, arguments, cwd);

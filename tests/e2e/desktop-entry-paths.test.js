@@ -26,7 +26,7 @@ function programCopy(t, folderName, programName) {
   return program;
 }
 
-// The link reaches the running program through `opener`: its entry starts a second instance,
+// The link reaches the running program through `opener`: its entry makes a second start,
 // which hands the link over.
 async function openThrough(app, opener) {
   await tool(opener[0], [...opener.slice(1), LINK], { env: app.home.env(opener.env) });
@@ -44,7 +44,7 @@ for (const [name, folder, program] of [
   ['a path with blanks', 'My Apps', 'vqn app'],
   ['a path with a percent sign, blanks and quotes', `100% "sure" it's`, 'vqn app'],
 ]) {
-  test(`a program at ${name} opens vqn links through GIO and xdg-open`, async (t) => {
+  test(`a program at ${name} opens app links through GIO and xdg-open`, async (t) => {
     const app = await startApp({ binary: programCopy(t, folder, program) });
     t.after(() => app.close());
     await openThrough(app, GIO);

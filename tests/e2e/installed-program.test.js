@@ -17,7 +17,7 @@ const { waitFor } = require('./lib/wait');
 const IDENTIFIER = 'de.morvanti.vqn';
 const DESKTOP_ID = `${IDENTIFIER}.desktop`;
 
-// Starts `program` until it has made an entry the handler of vqn links (the last step of its
+// Starts `program` until it has made an entry the handler of app links (the last step of its
 // registration, seen in the user's mimeapps.list, which is reset first) and its window shows,
 // then ends it.
 async function firstStart(t, program, home, env) {
@@ -27,7 +27,7 @@ async function firstStart(t, program, home, env) {
   const run = spawnSession(program, [], { env, label: program });
   t.after(() => killSession(run.child.pid));
   await waitForWindow('vQN', { pid: run.child.pid, timeout: 15_000 });
-  await waitFor(() => fs.readFileSync(mimeapps, 'utf8').includes(`x-scheme-handler/vqn=${DESKTOP_ID}`), { message: 'the handler of vqn links' });
+  await waitFor(() => fs.readFileSync(mimeapps, 'utf8').includes(`x-scheme-handler/vqn=${DESKTOP_ID}`), { message: 'the handler of app links' });
   await killSession(run.child.pid);
   // The bus lets go of the program's name only once it has seen it end; a start before that
   // would be a second start, handed over to a program that is gone.
@@ -45,7 +45,7 @@ function resolve(env, desktopId) {
   return folders.map((folder) => path.join(folder, 'applications', desktopId)).find((file) => fs.existsSync(file));
 }
 
-test('installed, the launcher entry handles vqn links and stays visible after a first start', async (t) => {
+test('installed, the launcher entry handles app links and stays visible after a first start', async (t) => {
   const windowManager = await startWindowManager();
   t.after(() => windowManager.close());
   const home = new HermeticHome();

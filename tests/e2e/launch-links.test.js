@@ -1,5 +1,5 @@
 'use strict';
-// A vqn link as the one launch argument decides what the start page shows; anything else is a
+// An app link as the one launch argument decides what the start page shows; anything else is a
 // plain start, which opens the standard installation.
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
@@ -40,7 +40,7 @@ test('a pairing link at launch shows the card instead of the standard installati
   });
 });
 
-test('launch arguments other than one vqn link make a plain start', async (t) => {
+test('launch arguments other than one app link make a plain start', async (t) => {
   const { standard, target, installations } = await startServers(t);
   const link = pairingLink(target);
   const cases = [

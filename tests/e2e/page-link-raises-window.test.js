@@ -1,5 +1,5 @@
 'use strict';
-// A vqn link that a page follows on its own, with no second start, brings the main window to the
+// An app link that a page follows on its own, with no second start, brings the main window to the
 // front from behind another program's window and shows the start page with the list.
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
@@ -7,7 +7,7 @@ const { startWithInstallation } = require('./lib/installation-fixture');
 const { startPageView } = require('./lib/start-page');
 const { startWindowManager, waitForWindow, showOtherWindow, inFront } = require('./lib/window-manager');
 
-test('a page that follows a vqn link later brings the window back to the front', async (t) => {
+test('a page that follows an app link later brings the window back to the front', async (t) => {
   const windowManager = await startWindowManager();
   t.after(() => windowManager.close());
   const { server, app } = await startWithInstallation(t, { standard: true });

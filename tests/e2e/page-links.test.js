@@ -1,5 +1,5 @@
 'use strict';
-// Links clicked in an installation's page: vqn links bring the start page back with the link,
+// Links clicked in an installation's page: app links bring the start page back with the link,
 // links of other schemes that a user clicks go to the system's default handler while the page
 // stays.
 const { test } = require('node:test');
@@ -36,7 +36,7 @@ test('vqn://switch in a page brings back the list and opens nothing, not even th
   assert.deepEqual(app.opened(), []);
 });
 
-test('vqn links in a page: the host decides between pairing and switching, whatever else the link holds', async (t) => {
+test('app links in a page: the host decides between pairing and switching, whatever else the link holds', async (t) => {
   const { server, app } = await startWithInstallation(t, { standard: true });
   const stored = app.home.installationsText();
   const card = { card: 'vqn.example', error: null };

@@ -25,7 +25,7 @@ class SecondStartTest : public ::testing::Test {
     app.listen(deep_link_event, [this](const Event& event) { heard_.push_back(event.payload); });
   }
 
-  SecondInstanceCallback callback() {
+  SecondStartCallback callback() {
     return [this](const AppHandle&, const std::vector<std::string>& arguments,
                   const std::string& cwd) {
       heard_.push_back("callback " + std::to_string(arguments.size()) + " " + cwd);

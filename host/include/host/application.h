@@ -46,7 +46,7 @@ class AppBuilder {
 
   AppBuilder& menu(MenuBuilder builder);
   AppBuilder& on_menu_event(MenuEventListener listener);
-  AppBuilder& invoke_handler(CommandHandler handler);
+  AppBuilder& command_handler(CommandHandler handler);
   AppBuilder& setup(SetupHook hook);
 
   // Opens the display, sets up the framework's own parts, calls the menu

@@ -1,5 +1,7 @@
-// The single-instance service. Registered first, so that a second start is
-// handed over to the running instance before any other service is set up.
+// The single-instance service: a start of the program while it runs (a second
+// start) is handed over to the running instance, whose callback receives its
+// arguments. Registered first, so that the hand-over happens before any other
+// service is set up.
 #pragma once
 
 #include <functional>
@@ -13,17 +15,17 @@
 namespace host {
 
 // Arguments (program path first) and working folder of a second start.
-using SecondInstanceCallback = std::function<void(
+using SecondStartCallback = std::function<void(
     const AppHandle& app, const std::vector<std::string>& arguments, const std::string& cwd)>;
 
 class SingleInstance : public Service {
  public:
-  explicit SingleInstance(SecondInstanceCallback callback) : callback_(std::move(callback)) {}
+  explicit SingleInstance(SecondStartCallback callback) : callback_(std::move(callback)) {}
 
   Status setup(const AppHandle& app) override;
 
  private:
-  SecondInstanceCallback callback_;
+  SecondStartCallback callback_;
 };
 
 }  // namespace host

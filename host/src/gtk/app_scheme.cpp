@@ -17,7 +17,7 @@ void serve(WebKitURISchemeRequest* request, const AppHandle& app) {
   const AppContext& context = app.context();
   std::optional<ServedAsset> asset;
   const std::string_view address = webkit_uri_scheme_request_get_uri(request);
-  const std::string origin = local_origin;
+  const std::string origin = app_origin;
   if (context.assets && (address == origin || address.starts_with(origin + "/"))) {
     asset = serve_asset(*context.assets, context.config.csp,
                         webkit_uri_scheme_request_get_path(request), fresh_nonce);
@@ -35,7 +35,7 @@ void serve(WebKitURISchemeRequest* request, const AppHandle& app) {
       .status = status_ok, .content_type = asset->mime_type.c_str(), .headers = {}, .body = body};
   // WebKit fetches module scripts of a local scheme as cross-origin
   // requests: the local pages may read their own files, nobody else.
-  answer.headers.emplace_back("Access-Control-Allow-Origin", local_origin);
+  answer.headers.emplace_back("Access-Control-Allow-Origin", app_origin);
   if (asset->content_security_policy) {
     answer.headers.emplace_back("Content-Security-Policy", *asset->content_security_policy);
   }
@@ -45,8 +45,8 @@ void serve(WebKitURISchemeRequest* request, const AppHandle& app) {
 }  // namespace
 
 void register_app_scheme(WebKitWebContext* context, const AppHandle& app) {
-  WebKitSecurityManager* security = register_custom_scheme(context, local_scheme, serve, app);
-  webkit_security_manager_register_uri_scheme_as_local(security, local_scheme);
+  WebKitSecurityManager* security = register_custom_scheme(context, app_scheme, serve, app);
+  webkit_security_manager_register_uri_scheme_as_local(security, app_scheme);
 }
 
 }  // namespace host::detail

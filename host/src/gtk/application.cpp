@@ -134,7 +134,7 @@ AppBuilder& AppBuilder::on_menu_event(MenuEventListener listener) {
   return *this;
 }
 
-AppBuilder& AppBuilder::invoke_handler(CommandHandler handler) {
+AppBuilder& AppBuilder::command_handler(CommandHandler handler) {
   registrations_->command_handler = std::move(handler);
   return *this;
 }

@@ -77,7 +77,7 @@ void handle(WebKitURISchemeRequest* request, const AppHandle& app) {
       GtkWindowEngine::of_view(webkit_uri_scheme_request_get_web_view(request));
   const auto check_caller = [&](const std::string& command) -> Status {
     if (!engine) return not_allowed(command);
-    const Caller caller{origin == local_origin, engine->label(), engine->label()};
+    const Caller caller{origin == app_origin, engine->label(), engine->label()};
     if (Status allowed = check_permission(app.context().permissions, command, caller); !allowed) {
       return allowed;
     }

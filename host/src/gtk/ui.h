@@ -39,7 +39,7 @@ struct Ui {
 
 inline Ui& ui_of(const AppHandle& app) { return *app.core().ui; }
 
-// Web context of the application: the local asset scheme, the bridge
+// Web context of the application: the app scheme, the bridge
 // scheme, downloads and, in the automation build, WebDriver sessions.
 GRef<WebKitWebContext> create_web_context(const AppHandle& app);
 void register_app_scheme(WebKitWebContext* context, const AppHandle& app);

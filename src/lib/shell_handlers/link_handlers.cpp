@@ -51,7 +51,7 @@ void handle_page_ended(const host::AppHandle& app, shell_rules::CrashRecovery& r
 }
 
 void handle_deep_link_event(const host::AppHandle& app, const host::Event& event) {
-  if (const auto link = shell_rules::first_deep_link(event.payload)) handle_app_link(app, *link);
+  if (const auto link = shell_rules::first_app_link(event.payload)) handle_app_link(app, *link);
 }
 
 void handle_second_instance(const host::AppHandle& app,

@@ -1,4 +1,4 @@
-// Where links of the scheme vqn and second starts reach the shell: each
+// Where app links (of the scheme vqn) and second starts reach the shell: each
 // brings the main window to the front, and a link opens the start page with
 // its link text.
 #pragma once
@@ -14,12 +14,12 @@
 
 namespace vqn_app_lib::shell_handlers {
 
-// A launch link, a link handed over by a second start, or a vqn navigation.
+// A launch link, a link handed over by a second start, or a navigation to an app link.
 void handle_app_link(const host::AppHandle& app, const url::Url& link);
 
 // Keeps the link text for the start page, brings the window "main" to the
-// front and, from a task, navigates it to the start page with the link text
-// as fragment.
+// front and, on the main loop's next turn, navigates it to the start page
+// with the link text as fragment.
 void open_start_page(const host::AppHandle& app, std::string_view link_text);
 
 // The page-ended hook of the window "main": shows the start page with the

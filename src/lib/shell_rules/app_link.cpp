@@ -17,7 +17,7 @@ std::string link_text(const url::Url& link) {
   return "switch";
 }
 
-std::string start_address() { return std::string(host::local_origin) + "/index.html"; }
+std::string start_address() { return std::string(host::app_origin) + "/index.html"; }
 
 url::Url start_page_address(std::string_view link_text) {
   auto address = url::Url::parse(start_address());
@@ -30,7 +30,7 @@ url::Url start_page_address(std::string_view link_text) {
   return *address;
 }
 
-std::optional<url::Url> first_deep_link(std::string_view payload) {
+std::optional<url::Url> first_app_link(std::string_view payload) {
   const auto json = nlohmann::json::parse(payload, nullptr, false);
   if (!json.is_array()) return std::nullopt;
   std::optional<url::Url> first;

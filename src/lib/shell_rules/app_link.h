@@ -1,4 +1,4 @@
-// Links of the scheme vqn: what they ask the start page to do, and where the
+// App links (links of the scheme vqn): what they ask the start page to do, and where the
 // start page is.
 #pragma once
 
@@ -14,15 +14,15 @@ namespace vqn_app_lib::shell_rules {
 // exactly "pair", byte for byte; "switch" for any other link.
 std::string link_text(const url::Url& link);
 
-// The start page's address: the embedded index.html on the local asset host.
+// The start page's address: the embedded index.html under the app scheme.
 std::string start_address();
 
 // The start page's address with the link text as its fragment, encoded as a
 // fragment must be.
 url::Url start_page_address(std::string_view link_text);
 
-// The first URL of a "deep-link://new-url" payload. None when the payload is
-// no JSON list of valid URL texts, or an empty one.
-std::optional<url::Url> first_deep_link(std::string_view payload);
+// The app link of a "deep-link://new-url" event: the first URL of its payload.
+// None when the payload is no JSON list of valid URL texts, or an empty one.
+std::optional<url::Url> first_app_link(std::string_view payload);
 
 }  // namespace vqn_app_lib::shell_rules

@@ -23,7 +23,7 @@ enum class NavigationRoute {
 // By the scheme as the URL parser writes it (lower case).
 NavigationRoute route_navigation(std::string_view scheme) {
   if (scheme == "http" || scheme == "https") return NavigationRoute::installation_page;
-  if (scheme == host::local_scheme || scheme == "about" || scheme == "blob" || scheme == "data") {
+  if (scheme == host::app_scheme || scheme == "about" || scheme == "blob" || scheme == "data") {
     return NavigationRoute::local_page;
   }
   if (scheme == "vqn") return NavigationRoute::app_link;
@@ -69,7 +69,7 @@ std::optional<std::string> known_installation(installations::Store& store, const
 }
 
 bool is_own_scheme(std::string_view scheme) {
-  return scheme == host::local_scheme || scheme == host::bridge_scheme;
+  return scheme == host::app_scheme || scheme == host::bridge_scheme;
 }
 
 void hand_to_system(const url::Url& target, const SystemHandler& system) {

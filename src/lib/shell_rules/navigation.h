@@ -44,7 +44,7 @@ struct NavigationEffects {
 // before anything was shown); `user_act`: a user's own act in the page began
 // it. True allows the navigation, decided by the target's scheme: http and https
 // (with the bookkeeping below), the start page's own scheme, about, blob and
-// data are allowed; vqn links go to the shell, the bridge's scheme to nobody,
+// data are allowed; app links go to the shell, the bridge's scheme to nobody,
 // and anything else is denied and goes to the system only when a user's act
 // began the navigation: a page's script, a meta refresh or a frame never
 // start a program of the system. A target whose path ends in
@@ -61,7 +61,7 @@ bool wants_page_script(installations::Store& store, const url::Url& page);
 // never touch the bookkeeping of installations.
 // True lets the frame load a web address (http, https, about, blob, data).
 // Any other address is not loaded; it goes to the system only when a user's
-// click inside the frame began the navigation, and never when it is a vqn link
+// click inside the frame began the navigation, and never when it is an app link
 // or an address of the program's own schemes.
 bool decide_frame_navigation(const url::Url& target, bool clicked,
                              const std::function<void(const url::Url&)>& open_with_system);
@@ -69,7 +69,7 @@ bool decide_frame_navigation(const url::Url& target, bool clicked,
 // Whether a page's request for a new window stays in the web view.
 // True for a page of a stored installation: the web view handles the
 // request its own way, whoever asked. An address of the program's own
-// schemes is denied and goes nowhere; any other address, vqn links included,
+// schemes is denied and goes nowhere; any other address, app links included,
 // is denied, and goes to the system only when a user's gesture began the
 // request: a page's script alone never opens a program of the system.
 bool decide_new_window(const url::Url& target, bool user_gesture, installations::Store& store,

@@ -62,7 +62,7 @@ void run() {
       .service<host::DeepLink>()
       .service<host::Opener>(/*link_click_script=*/true)
       .manage<shell_rules::PendingLink>()
-      .invoke_handler(commands::dispatch_command)
+      .command_handler(commands::dispatch_command)
       .setup(setup_app);
 
   host::AppContext context = context_from_context_thread(config::embedded_assets());

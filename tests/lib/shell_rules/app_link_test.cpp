@@ -42,7 +42,7 @@ TEST(StartPageAddress, EncodesWhatAFragmentMayNotHoldAsIs) {
             "app://localhost/index.html#pair?url=a%20b&x=%22%3C%3E%60");
 }
 
-TEST(FirstDeepLink, TakesTheFirstOfAListOfValidUrls) {
+TEST(FirstAppLink, TakesTheFirstOfAListOfValidUrls) {
   const struct {
     const char* payload;
     std::optional<std::string> link;
@@ -61,7 +61,7 @@ TEST(FirstDeepLink, TakesTheFirstOfAListOfValidUrls) {
       {"", std::nullopt},
   };
   for (const auto& c : cases) {
-    const auto link = first_deep_link(c.payload);
+    const auto link = first_app_link(c.payload);
     EXPECT_EQ(link ? std::optional(link->href()) : std::nullopt, c.link) << c.payload;
   }
 }

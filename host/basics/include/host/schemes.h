@@ -4,9 +4,9 @@
 
 namespace host {
 
-// The scheme and origin under which the embedded files are served.
-inline constexpr const char* local_scheme = "app";
-inline constexpr const char* local_origin = "app://localhost";
+// The app scheme and its origin, under which the embedded files are served.
+inline constexpr const char* app_scheme = "app";
+inline constexpr const char* app_origin = "app://localhost";
 // The scheme of the page-to-native bridge.
 inline constexpr const char* bridge_scheme = "ipc";
 
