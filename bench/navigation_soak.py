@@ -26,9 +26,10 @@ import sys
 import tempfile
 import threading
 import time
-from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+from http.server import ThreadingHTTPServer
 
-from startup import IDENTIFIER, Bench, start_bus, start_display
+from page_server import QuietHandler
+from startup import IDENTIFIER, Bench, start_bus, start_display, tear_down
 
 # How a page goes on to the next: after its load event (`load`), at once while it is parsed
 # (`inline`: the load it interrupts never finishes), forward to the other page and back in the
@@ -75,10 +76,7 @@ class LoopServer:
         self.done = threading.Event()
         server = self
 
-        class Handler(BaseHTTPRequestHandler):
-            def log_message(self, *args):
-                pass
-
+        class Handler(QuietHandler):
             def do_GET(self):
                 path, _, query = self.path.partition('?')
                 count = int(query[2:]) if query.startswith('n=') else 0
@@ -102,18 +100,6 @@ class LoopServer:
                                                          limit=server.limit))
                 else:
                     self.send_error(404)
-
-            def answer(self, kind, text):
-                body = text.encode()
-                try:
-                    self.send_response(200)
-                    self.send_header('Content-Type', kind + '; charset=utf-8')
-                    self.send_header('Content-Length', str(len(body)))
-                    self.send_header('Cache-Control', 'no-store')
-                    self.end_headers()
-                    self.wfile.write(body)
-                except (BrokenPipeError, ConnectionResetError):
-                    pass  # a report the page's next navigation cut off
 
         self.httpd = ThreadingHTTPServer(('127.0.0.1', 0), Handler)
         self.port = self.httpd.server_address[1]
@@ -319,12 +305,7 @@ def main():
                    args.across)
     finally:
         server.close()
-        bench.server.close()
-        shutil.rmtree(bench.scratch, ignore_errors=True)
-        bus.terminate()
-        xvfb.terminate()
-        bus.wait()
-        xvfb.wait()
+        tear_down(bench, bus, xvfb)
 
     many_file = profile_file(os.path.join(keep, 'many'))
     few_file = profile_file(os.path.join(keep, 'few'))

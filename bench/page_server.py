@@ -41,6 +41,25 @@ PAGE = """<!DOCTYPE html>
 """
 
 
+class QuietHandler(BaseHTTPRequestHandler):
+    """A handler that logs nothing and answers whole texts that no cache keeps."""
+
+    def log_message(self, *args):
+        pass
+
+    def answer(self, kind, text):
+        body = text.encode()
+        try:
+            self.send_response(200)
+            self.send_header('Content-Type', kind + '; charset=utf-8')
+            self.send_header('Content-Length', str(len(body)))
+            self.send_header('Cache-Control', 'no-store')
+            self.end_headers()
+            self.wfile.write(body)
+        except (BrokenPipeError, ConnectionResetError):
+            pass  # a request the page's next navigation cut off
+
+
 class PageServer:
     def __init__(self):
         self.ready = {}
@@ -48,10 +67,7 @@ class PageServer:
         self.arrived = threading.Condition()
         server = self
 
-        class Handler(BaseHTTPRequestHandler):
-            def log_message(self, *args):
-                pass
-
+        class Handler(QuietHandler):
             def do_GET(self):
                 now = time.monotonic()
                 path = self.path.split('?')[0]
@@ -69,15 +85,6 @@ class PageServer:
                     self.answer('text/html', PAGE)
                 else:
                     self.send_error(404)
-
-            def answer(self, kind, text):
-                body = text.encode()
-                self.send_response(200)
-                self.send_header('Content-Type', kind + '; charset=utf-8')
-                self.send_header('Content-Length', str(len(body)))
-                self.send_header('Cache-Control', 'no-store')
-                self.end_headers()
-                self.wfile.write(body)
 
         self.httpd = ThreadingHTTPServer(('127.0.0.1', 0), Handler)
         self.port = self.httpd.server_address[1]

@@ -241,6 +241,16 @@ class Bench:
         return float(answer.stdout)
 
 
+def tear_down(bench, bus, xvfb):
+    """Ends what a run started: the page server, the scratch home, the session bus, the display."""
+    bench.server.close()
+    shutil.rmtree(bench.scratch, ignore_errors=True)
+    bus.terminate()
+    xvfb.terminate()
+    bus.wait()
+    xvfb.wait()
+
+
 def median(values):
     return statistics.median(values)
 
@@ -276,12 +286,7 @@ def main():
         second = [bench.second_start(screen) for _ in range(args.second_starts)]
         stores = {length: bench.store_change(length) for length in (5, 100)}
     finally:
-        bench.server.close()
-        shutil.rmtree(bench.scratch, ignore_errors=True)
-        bus.terminate()
-        xvfb.terminate()
-        bus.wait()
-        xvfb.wait()
+        tear_down(bench, bus, xvfb)
 
     mode = 'WEBKIT_DISABLE_COMPOSITING_MODE=0' if args.compositing_default else 'as vqn-app decides'
     print(f'Rendering: {mode}. Medians of {args.n} alternated runs per program (after one '
